@@ -1,0 +1,139 @@
+#include "Windows1252.h"
+
+#include <array>
+
+namespace termora::cp1252 {
+namespace {
+
+// 0x80..0x9F differ from Latin-1; the five undefined bytes map to themselves.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 scalar at text[pos]; advances pos. Malformed input gives
+// nothing and advances by one byte.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    int extra = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        ++pos;
+        return std::nullopt;
+    }
+    if (pos + static_cast<std::size_t>(extra) >= text.size()) {
+        ++pos;
+        return std::nullopt;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const auto cont = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+        if ((cont & 0xC0) != 0x80) {
+            ++pos;
+            return std::nullopt;
+        }
+        value = (value << 6) | (cont & 0x3F);
+    }
+    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[static_cast<std::size_t>(extra)] || value > 0x10FFFF ||
+        (value >= 0xD800 && value <= 0xDFFF)) {
+        ++pos;
+        return std::nullopt;
+    }
+    pos += static_cast<std::size_t>(extra) + 1;
+    return value;
+}
+
+}  // namespace
+
+char32_t toUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+std::optional<unsigned char> fromUnicode(char32_t scalar) {
+    if (scalar < 0x80 || (scalar >= 0xA0 && scalar <= 0xFF)) return static_cast<unsigned char>(scalar);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == scalar) return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+unsigned char foldCase(unsigned char byte) {
+    if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 32);
+    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 32);
+    switch (byte) {
+        case 0x8A: return 0x9A;  // S caron
+        case 0x8C: return 0x9C;  // OE
+        case 0x8E: return 0x9E;  // Z caron
+        case 0x9F: return 0xFF;  // Y diaeresis
+        default: return byte;
+    }
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+Conversion fromUtf8(std::string_view utf8) {
+    Conversion result;
+    result.bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto scalar = decodeUtf8(utf8, pos);
+        const auto byte = scalar ? fromUnicode(*scalar) : std::nullopt;
+        if (!byte) {
+            result.ok = false;
+            result.offending = std::string(utf8.substr(start, pos - start));
+            return result;
+        }
+        result.bytes += static_cast<char>(*byte);
+    }
+    return result;
+}
+
+}  // namespace termora::cp1252
