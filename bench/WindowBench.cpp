@@ -4,6 +4,7 @@
 // dictionary, and with 100 000 generated entries of the user's beside it.
 
 #include "common/GeneratedUserEntries.h"
+#include "platform/UserDataFolder.h"
 #include "store/AcronymStore.h"
 #include "views/DictionaryPage.h"
 #include "views/DictionarySource.h"
@@ -34,7 +35,8 @@ DictionaryPage& builtInPage() {
 }
 
 DictionaryPage& pageWithUserEntries() {
-    static const DictionarySource source(AcronymStore::builtIn(), termora::bench::writeGeneratedUserEntries(100000));
+    static const DictionarySource source(AcronymStore::builtIn(), termora::bench::writeGeneratedUserEntries(100000),
+                                         termora::paths::userCacheFolder());
     static DictionaryPage& page = shownPage(source);
     return page;
 }

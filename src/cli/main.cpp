@@ -11,7 +11,7 @@
 #include "store/AcronymTables.h"
 #include "store/OwnEntries.h"
 #include "store/ShownLines.h"
-#include "store/UserFiles.h"
+#include "store/UserEntriesCache.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -51,13 +52,13 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
 // Lines of the user's files named on standard error: more would bury the answer.
 constexpr std::size_t kBadLinesTold = 20;
 
-// The user's entries beside the built-in ones, when there are any; the lines
-// that cannot be loaded are told once.
+// The user's entries beside the built-in ones, when there are any, through
+// their cache; the lines that cannot be loaded are told once.
 std::unique_ptr<const OwnEntries> loadOwnEntries() {
-    const UserEntries user = userfiles::load(paths::userDataFolder());
+    usercache::LoadedEntries user =
+        usercache::load(data::kAcronymEntries, paths::userDataFolder(), paths::userCacheFolder());
     for (const std::string& line : describeBadLines(user.badLines, kBadLinesTold)) tell(line);
-    if (user.entries.empty()) return nullptr;
-    return std::make_unique<const OwnEntries>(data::kAcronymEntries, user.entries);
+    return std::move(user.own);
 }
 
 int answerTerm(const cli::LookupOptions& options, const cli::LookupData& dictionary) {

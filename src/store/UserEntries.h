@@ -27,6 +27,7 @@ struct BadLine {
     std::string file;
     int line = 0;
     std::string reason;
+    auto operator<=>(const BadLine&) const = default;
 };
 
 struct UserEntries {

@@ -1,38 +1,147 @@
 #include "views/DictionarySource.h"
 
+#include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
 namespace termora {
+namespace {
+
+// A burst of changes is read once it has been quiet this long, or this long
+// after it began when it goes on.
+constexpr int kSettleMs = 200;
+constexpr qint64 kLongestWaitMs = 2000;
+
+// True when lines holds a line that told does not.
+bool holdsUntold(std::vector<BadLine> lines, std::vector<BadLine> told) {
+    std::sort(lines.begin(), lines.end());
+    std::sort(told.begin(), told.end());
+    return !std::includes(told.begin(), told.end(), lines.begin(), lines.end());
+}
+
+// The folder when it exists, else the nearest one above it that does, where
+// its making shows.
+QString nearestExistingFolder(const QString& folder) {
+    QString path = QDir::cleanPath(folder);
+    while (!QFileInfo(path).isDir() && path != QDir::rootPath()) path = QFileInfo(path).path();
+    return path;
+}
+
+}  // namespace
 
 DictionarySource::DictionarySource(const AcronymStore& builtIn, QObject* parent)
     : QObject(parent), m_builtIn(builtIn), m_current(std::make_shared<const Dictionary>(builtIn)) {}
 
-DictionarySource::DictionarySource(const AcronymStore& builtIn, std::string userFolder, QObject* parent)
-    : QObject(parent), m_builtIn(builtIn), m_userFolder(std::move(userFolder)) {
-    m_badLines = load();
+DictionarySource::DictionarySource(const AcronymStore& builtIn, std::string userFolder, std::string cacheFolder,
+                                   QObject* parent)
+    : QObject(parent), m_builtIn(builtIn), m_userFolder(std::move(userFolder)), m_cacheFolder(std::move(cacheFolder)) {
+    load();
+    m_waiting = m_badLines;
+    m_told = m_badLines;
 }
 
 void DictionarySource::reload() {
     if (!m_userFolder) return;
     load();
+    m_told = m_badLines;
     emit changed();
 }
 
-std::vector<BadLine> DictionarySource::takeBadLines() { return std::exchange(m_badLines, {}); }
+std::vector<BadLine> DictionarySource::takeBadLines() { return std::exchange(m_waiting, {}); }
 
-std::vector<BadLine> DictionarySource::load() {
-    std::vector<BadLine> badLines;
+void DictionarySource::watchUserFiles() {
+    if (!m_userFolder || m_watcher != nullptr) return;
+    m_watcher = new QFileSystemWatcher(this);
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &DictionarySource::fileEvent);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DictionarySource::fileEvent);
+    connect(m_settle, &QTimer::timeout, this, &DictionarySource::reloadIfChanged);
+    watchPaths();
+}
+
+void DictionarySource::load() {
     {
-        UserEntries user = userfiles::load(*m_userFolder);
-        m_current = std::make_shared<const Dictionary>(m_builtIn, user.entries);
-        badLines = std::move(user.badLines);
+        usercache::LoadedEntries loaded = usercache::load(m_builtIn.entries(), *m_userFolder, m_cacheFolder);
+        m_current = std::make_shared<const Dictionary>(m_builtIn, std::move(loaded.own));
+        m_badLines = std::move(loaded.badLines);
+        m_fingerprint = std::move(loaded.fingerprint);
     }
     // The files' bytes and the work of packing them are gone: many small
     // pieces the allocator would otherwise keep for the program's life.
     ::malloc_trim(0);
-    return badLines;
+    if (m_watcher != nullptr) watchPaths();
+}
+
+void DictionarySource::fileEvent() {
+    // Each event of a burst puts the reading off, up to a limit.
+    if (!m_settle->isActive()) m_firstEvent.start();
+    if (m_firstEvent.elapsed() < kLongestWaitMs) m_settle->start();
+}
+
+void DictionarySource::reloadIfChanged() {
+    // Not under an open dialog, which may be adding to the files or telling
+    // of bad lines already: once it is closed.
+    if (QApplication::activeModalWidget() != nullptr) {
+        m_settle->start();
+        return;
+    }
+    // Watched first, so that a change after the look below is seen too.
+    watchPaths();
+    if (userfiles::survey(*m_userFolder).fingerprint == m_fingerprint) return;
+    load();
+    emit changed();
+    // One message for a change that brings lines not told before; none for
+    // a change that only mends lines, nor for the same lines again.
+    if (holdsUntold(m_badLines, m_told)) {
+        m_waiting = m_badLines;
+        emit badLinesFound();
+    }
+    m_told = m_badLines;
+}
+
+void DictionarySource::watchPaths() {
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(*m_userFolder));
+    const QString dictionaries = QDir::cleanPath(folder + QStringLiteral("dictionaries"));
+    const QString newTxt = QDir::cleanPath(folder + QStringLiteral("New.txt"));
+    // The folders, New.txt and each file: a folder's watch sees files come
+    // and go, not what is written into them.
+    QSet<QString> wanted{nearestExistingFolder(folder)};
+    if (QFileInfo(dictionaries).isDir()) {
+        wanted.insert(dictionaries);
+        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
+            wanted.insert(dictionaries + QLatin1Char('/') + name);
+        }
+    }
+    if (QFileInfo::exists(newTxt)) wanted.insert(newTxt);
+    QStringList gone;
+    QSet<QString> watched;
+    for (const QString& path : m_watcher->files() + m_watcher->directories()) {
+        if (wanted.contains(path)) {
+            watched.insert(path);
+        } else {
+            gone.append(path);
+        }
+    }
+    QStringList added;
+    for (const QString& path : wanted) {
+        if (!watched.contains(path)) added.append(path);
+    }
+    if (!gone.isEmpty()) m_watcher->removePaths(gone);
+    if (!added.isEmpty()) m_watcher->addPaths(added);
 }
 
 }  // namespace termora
