@@ -1,0 +1,333 @@
+// The cache of the user's entries, through the real loader: whatever became
+// of the files, the cache or its folder, a load finds what the files hold
+// now, as a load without any cache does; the cache is read only while it
+// matches them and is this user's own, and one that cannot be written costs
+// nothing else. A forged cache is refused or read inside its bytes.
+
+#include "common/FixtureStore.h"
+#include "search/DictionarySearch.h"
+#include "search/SearchMethod.h"
+#include "store/Checksum.h"
+#include "store/UserEntriesCache.h"
+#include "store/UserFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace termora {
+namespace {
+
+namespace fs = std::filesystem;
+using usercache::CacheUse;
+
+const PackedEntries& builtIn() { return fixture::store().entries(); }
+
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeWhole(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a person finds: the hits of a few searches and of the full listing
+// (every entry), each with its expansion and where the user's meanings
+// begin, and the lines named as not loaded.
+std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLines) {
+    std::string found;
+    const std::pair<const char*, SearchMethod> searches[] = {
+        {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
+        {"qzz", SearchMethod::Anagram}, {"27041995", SearchMethod::Exact},
+    };
+    for (const auto& [text, method] : searches) {
+        found += std::string("search ") + text + "\n";
+        for (const DictionaryHit hit : findInKeyOrder(builtIn(), own, text, method, false)) {
+            const PackedEntries& set = hit.own ? own->entries() : builtIn();
+            found.append(set.key(hit.record)).append("\t").append(set.expansion(hit.record));
+            if (hit.own) found += "\t" + std::to_string(own->ownMeaningsFrom(hit.record));
+            found += "\n";
+        }
+    }
+    for (const std::string& line : describeBadLines(badLines, badLines.size())) found += line + "\n";
+    return found;
+}
+
+// The same without any cache: the files read, joined and packed.
+std::string foundWithoutCache(const std::string& folder) {
+    const UserEntries user = userfiles::load(folder);
+    const auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
+    return whatIsFound(own.get(), user.badLines);
+}
+
+// Waits until the file system's clock has passed the last change of the
+// files, so that a cache made now is younger than every change.
+void waitForTheClock(const std::string& folder) {
+    const std::int64_t last = userfiles::survey(folder).lastChange;
+    const std::string probe = folder + ".clock";
+    for (;;) {
+        writeWhole(probe, "tick");
+        struct stat info {};
+        ::stat(probe.c_str(), &info);
+        if (std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec > last) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    fs::remove(probe);
+}
+
+// The load's outcome as text, so that a child process can hand it over.
+std::string outcomeOf(const usercache::LoadedEntries& loaded) {
+    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(loaded.own.get(), loaded.badLines);
+}
+
+// Runs the action in a child process, first made an ordinary process when
+// it runs as the superuser (every capability dropped: the permissions hold
+// for it as for anyone), and returns what the action returned.
+std::string inOrdinaryChild(const std::function<std::string()>& action) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2] = {};
+        if (::geteuid() == 0 && ::syscall(SYS_capset, &header, none) != 0) ::_exit(1);
+        const std::string result = action();
+        ::_exit(::write(pipe[1], result.data(), result.size()) == ssize_t(result.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) result.append(buffer, std::size_t(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "(the child failed)";
+}
+
+// The data folder and the cache folder in a fresh folder; public, for the
+// changes of the cases.
+class UserEntriesCacheTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("user-cache-" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "data/dictionaries");
+        write("New.txt", "(S:'ram';L:'Rapid Access Mine'),\r\n");
+        write("dictionaries/a.tsv", "ZZQA\tAlpha one\nZZQB\tBeta from a\nno tab here\n");
+        write("dictionaries/b.tsv", "ZZQB\tBeta from b\nASAP\tAlpha Soon\n");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::permissions(m_root / "cache/termora", fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_root);
+    }
+
+    std::string data() const { return (m_root / "data").string() + "/"; }
+    std::string cacheFolder() const { return (m_root / "cache/termora").string() + "/"; }
+    fs::path cacheFile() const { return cacheFolder() + std::string(usercache::kFileName); }
+    void write(const std::string& name, const std::string& bytes) const { writeWhole(m_root / "data" / name, bytes); }
+
+    usercache::LoadedEntries load() const { return usercache::load(builtIn(), data(), cacheFolder()); }
+
+    fs::path m_root;
+};
+
+// A cache that matches is read; after any of the changes below the load
+// finds what the files hold now, and the cache it makes is read next time.
+TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
+    const auto edit = [](const char* name, const std::string& bytes) {
+        return [=](UserEntriesCacheTest& t) { t.write(name, bytes); };
+    };
+    const auto inCache = [](const std::function<void(const fs::path& file, const fs::path& folder)>& change) {
+        return [=](UserEntriesCacheTest& t) { change(t.cacheFile(), t.m_root / "cache/termora"); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(UserEntriesCacheTest&)> change;
+        CacheUse use;
+        std::function<void()> inChild = nullptr;  // when set, the load runs in a child after it
+    } cases[] = {
+        {"nothing changed", [](UserEntriesCacheTest&) {}, CacheUse::Read},
+        {"a file edited, the same size",
+         edit("dictionaries/a.tsv", "ZZQA\tAlpha two\nZZQB\tBeta from a\nno tab here\n"), CacheUse::Written},
+        {"a file edited, its times put back",
+         [](UserEntriesCacheTest& t) {
+             struct stat before {};
+             const std::string path = t.data() + "dictionaries/a.tsv";
+             ::stat(path.c_str(), &before);
+             t.write("dictionaries/a.tsv", "ZZQA\tAlpha six\nZZQB\tBeta from a\nno tab here\n");
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         CacheUse::Written},
+        {"a file renamed, its meanings now first",
+         [](UserEntriesCacheTest& t) { fs::rename(t.data() + "dictionaries/b.tsv", t.data() + "dictionaries/0.tsv"); },
+         CacheUse::Written},
+        {"a file replaced by one of the same size and times (another inode)",
+         [](UserEntriesCacheTest& t) {
+             const std::string path = t.data() + "dictionaries/b.tsv";
+             struct stat before {};
+             ::stat(path.c_str(), &before);
+             writeWhole(path + ".new", "ZZQB\tBeta from c\nASAP\tAlpha Soon\n");
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0);
+             fs::rename(path + ".new", path);
+         },
+         CacheUse::Written},
+        {"a backup added, which is passed over", edit("dictionaries/c.tsv~", "ZZQC\tAlpha three\n"), CacheUse::Read},
+        {"a file added", edit("dictionaries/c.tsv", "ZZQC\tAlpha three\n"), CacheUse::Written},
+        {"a file removed", [](UserEntriesCacheTest& t) { fs::remove(t.data() + "dictionaries/a.tsv"); },
+         CacheUse::Written},
+        {"New.txt removed", [](UserEntriesCacheTest& t) { fs::remove(t.data() + "New.txt"); }, CacheUse::Written},
+        {"a file closed to reading",
+         [](UserEntriesCacheTest& t) { fs::permissions(t.data() + "dictionaries/a.tsv", fs::perms::none); },
+         CacheUse::Written},
+        {"the cache cut short",
+         inCache([](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); }),
+         CacheUse::Written},
+        {"the cache cut to nothing", inCache([](const fs::path& file, const fs::path&) { fs::resize_file(file, 0); }),
+         CacheUse::Written},
+        {"the cache random bytes", inCache([](const fs::path& file, const fs::path&) {
+             std::mt19937 random(7);
+             std::string bytes(fs::file_size(file), '\0');
+             for (char& c : bytes) c = static_cast<char>(random());
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
+        {"a byte of the cache changed", inCache([](const fs::path& file, const fs::path&) {
+             std::string bytes = readWhole(file);
+             const std::size_t at = bytes.find("Alpha one");
+             bytes[at] = 'a';
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
+        {"the cache made beside another built-in dictionary",
+         [](UserEntriesCacheTest& t) { usercache::load(AcronymStore::builtIn().entries(), t.data(), t.cacheFolder()); },
+         CacheUse::Written},
+        {"the cache a link to a cache that matches", inCache([](const fs::path& file, const fs::path& folder) {
+             fs::rename(file, folder / "elsewhere");
+             fs::create_symlink(folder / "elsewhere", file);
+         }),
+         CacheUse::Written},
+        {"the cache writable by others", inCache([](const fs::path& file, const fs::path&) {
+             fs::permissions(file, fs::perms::others_write, fs::perm_options::add);
+         }),
+         CacheUse::Written},
+        {"the cache another user's",
+         inCache([](const fs::path& file, const fs::path&) { ::chown(file.c_str(), 65534, 65534); }),
+         ::geteuid() == 0 ? CacheUse::Written : CacheUse::Read},
+        {"the cache folder a link to a folder with a cache that matches",
+         inCache([](const fs::path&, const fs::path& folder) {
+             const fs::path target = folder.parent_path() / "elsewhere";
+             fs::rename(folder, target);
+             fs::create_directory_symlink(target, folder);
+         }),
+         CacheUse::NotWritten},
+        {"the cache folder another user's",
+         inCache([](const fs::path&, const fs::path& folder) { ::chown(folder.c_str(), 65534, 65534); }),
+         ::geteuid() == 0 ? CacheUse::NotWritten : CacheUse::Read},
+        {"a file where the cache folder belongs", inCache([](const fs::path&, const fs::path& folder) {
+             fs::remove_all(folder);
+             writeWhole(folder, "not a folder");
+         }),
+         CacheUse::NotWritten},
+        {"the cache folder read-only, the files changed",
+         [](UserEntriesCacheTest& t) {
+             t.write("dictionaries/c.tsv", "ZZQC\tAlpha three\n");
+             fs::permissions(t.cacheFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         CacheUse::NotWritten, [] {}},
+        {"a full disk: the file size limit below the cache's size, the files changed",
+         edit("dictionaries/c.tsv", "ZZQC\tAlpha three\n"), CacheUse::NotWritten,
+         [] {
+             const rlimit limit{100, 100};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        waitForTheClock(data());
+        ASSERT_EQ(load().cache, CacheUse::Written);
+        c.change(*this);
+        waitForTheClock(data());
+        const std::string expected = std::to_string(static_cast<int>(c.use)) + "\n" + foundWithoutCache(data());
+        const auto loadHere = [&] {
+            if (c.inChild) c.inChild();
+            return outcomeOf(load());
+        };
+        EXPECT_EQ(c.inChild ? inOrdinaryChild(loadHere) : loadHere(), expected);
+        // A cache made now is read next time.
+        if (c.use == CacheUse::Written) {
+            EXPECT_EQ(load().cache, CacheUse::Read);
+        }
+    }
+}
+
+TEST_F(UserEntriesCacheTest, WithoutFilesNothingIsReadOrKept) {
+    fs::remove_all(m_root / "data");
+    const auto loaded = load();
+    EXPECT_EQ(loaded.cache, CacheUse::None);
+    EXPECT_EQ(loaded.own, nullptr);
+    EXPECT_FALSE(fs::exists(m_root / "cache"));
+}
+
+TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
+    const std::string before = readWhole(data() + "New.txt");
+    fs::create_directories(m_root / "cache/termora");
+    fs::permissions(m_root / "cache/termora", fs::perms::all);
+    load();
+    EXPECT_EQ(fs::status(m_root / "cache/termora").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cacheFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readWhole(data() + "New.txt"), before);
+    // Only the cache itself: no file left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "cache/termora"), fs::directory_iterator()), 1);
+}
+
+// Someone who means harm may give the cache any bytes and a checksum that
+// fits them: each byte changed in turn, the cache is refused or read, and
+// reading it never leaves its bytes (the sanitizers watch).
+TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
+    const usercache::LoadedEntries made = load();
+    const std::string fingerprint = userfiles::survey(data()).fingerprint;
+    const std::string valid = usercache::cacheBytes(builtIn(), fingerprint, made.own.get(), made.badLines);
+    ASSERT_TRUE(usercache::readCache(valid, nullptr, builtIn(), fingerprint));
+    int refused = 0;
+    for (std::size_t at = 16; at < valid.size(); ++at) {
+        for (const unsigned char flip : {0x01, 0x80, 0xff}) {
+            auto bytes = std::make_shared<std::string>(valid);
+            (*bytes)[at] = static_cast<char>((*bytes)[at] ^ flip);
+            // The checksum after the eight bytes of the magic covers the rest.
+            const std::uint64_t checksum = checksum64(std::string_view(*bytes).substr(16));
+            std::memcpy(bytes->data() + 8, &checksum, sizeof checksum);
+            const auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
+            if (!read) {
+                ++refused;
+            } else if (read->own) {
+                whatIsFound(read->own.get(), read->badLines);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace termora
