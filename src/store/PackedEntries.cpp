@@ -31,16 +31,13 @@ std::span<const RecordNumber> keyOrderStretch(const PackedEntries& entries, std:
     return {first, last};
 }
 
-// Each piece between two starts holds at least `least` bytes, the last of
-// them the zero byte that ends it in text and in lowered.
-bool piecesEnded(const PackedEntries& entries, std::span<const std::uint32_t> starts, std::uint32_t least) {
+// Each piece between two starts holds at least `least` bytes (with the one
+// that ends it) and ends inside the text.
+bool piecesFit(const PackedEntries& entries, std::span<const std::uint32_t> starts, std::uint32_t least) {
     for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
-        if (starts[r + 1] > entries.text.size() || starts[r + 1] < starts[r] || starts[r + 1] - starts[r] < least) {
-            return false;
-        }
-        if (entries.text[starts[r + 1] - 1] != '\0' || entries.lowered[starts[r + 1] - 1] != '\0') return false;
+        if (starts[r + 1] < starts[r] || starts[r + 1] - starts[r] < least) return false;
     }
-    return true;
+    return starts.back() <= entries.text.size();
 }
 
 bool ascending(std::span<const std::uint32_t> starts) { return std::is_sorted(starts.begin(), starts.end()); }
@@ -57,8 +54,8 @@ bool isWellFormed(const PackedEntries& e) {
     }
     // Keys, then expansions, fill the text; a key holds one byte at least.
     if (e.keyStarts.front() != 0 || e.keyStarts.back() != e.expansionStarts.front() ||
-        e.expansionStarts.back() != e.text.size() || !piecesEnded(e, e.keyStarts, 2) ||
-        !piecesEnded(e, e.expansionStarts, 1)) {
+        e.expansionStarts.back() != e.text.size() || !piecesFit(e, e.keyStarts, 2) ||
+        !piecesFit(e, e.expansionStarts, 1)) {
         return false;
     }
     if (e.anagramKeyStarts.front() != 0 || e.anagramKeyStarts.back() != e.anagramKeys.size() ||

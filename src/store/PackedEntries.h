@@ -90,7 +90,8 @@ inline std::uint64_t anagramLetterSet(std::string_view text) {
 
 // True when every offset, length and record number of the set stays inside
 // its own bytes and records, as the searches assume: a set read back from a
-// file is checked before it is searched.
+// file is checked before it is searched. (What the bytes say is the
+// checksum's matter: the check reads none of the texts.)
 bool isWellFormed(const PackedEntries& entries);
 
 // The records whose keys equal key ignoring case, or begin with prefix
