@@ -229,23 +229,18 @@ std::optional<OwnEntriesParts> readParts(const Reader& reader, const PackedEntri
     return parts;
 }
 
-// The cache file when it is one this user made and nobody else may change,
-// made after the last change of the files.
+// The cache file when it is one this user made and nobody else may change.
 std::optional<CachedEntries> readCacheFile(const std::string& path, const PackedEntries& builtIn,
-                                           const userfiles::FileSurvey& files) {
+                                           std::string_view fingerprint) {
     const posixio::FileDescriptor file(posixio::openPrivateFile(path));
     struct stat info {};
     if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || info.st_size < off_t(sizeof(Header)) ||
         std::uint64_t(info.st_size) > std::numeric_limits<std::size_t>::max()) {
         return std::nullopt;
     }
-    // Made within the clock tick of a change, it may have missed a second
-    // change in that tick that left every time as it was.
-    const std::int64_t made = std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-    if (made <= files.lastChange) return std::nullopt;
     const auto mapped = std::make_shared<const posixio::MappedFile>(file.get(), std::size_t(info.st_size));
     if (!mapped->isMapped()) return std::nullopt;
-    return readCache(mapped->bytes(), mapped, builtIn, files.fingerprint);
+    return readCache(mapped->bytes(), mapped, builtIn, fingerprint);
 }
 
 }  // namespace
@@ -304,10 +299,11 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
     const std::string path = cacheFolder + std::string(kFileName);
     const bool folderUsable = !posixio::privateFolderProblem(cacheFolder);
     if (folderUsable) {
-        if (auto cached = readCacheFile(path, builtIn, files)) {
+        if (auto cached = readCacheFile(path, builtIn, files.fingerprint)) {
             loaded.own = std::move(cached->own);
             loaded.badLines = std::move(cached->badLines);
             loaded.cache = CacheUse::Read;
+            loaded.settled = true;
             return loaded;
         }
     }
@@ -317,10 +313,11 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
         loaded.badLines = std::move(user.badLines);
     }
     // A file that changed while it was read may have been read half old,
-    // half new: only a set read from files that stood still is kept.
-    const bool stoodStill = userfiles::survey(dataFolder).fingerprint == files.fingerprint;
+    // half new: only a set read from files that stood still, and that a
+    // change cannot have passed unseen (FileSurvey), is kept.
+    loaded.settled = files.settled() && userfiles::survey(dataFolder).fingerprint == files.fingerprint;
     const bool written =
-        folderUsable && stoodStill &&
+        folderUsable && loaded.settled &&
         posixio::replaceFile(path, cacheBytes(builtIn, files.fingerprint, loaded.own.get(), loaded.badLines)) == 0;
     loaded.cache = written ? CacheUse::Written : CacheUse::NotWritten;
     return loaded;

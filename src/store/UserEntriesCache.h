@@ -5,9 +5,9 @@
 // folder ($XDG_CACHE_HOME/termora/, a real folder of the user's, mode
 // 0700) and holds the packed set, the built-in records it replaces, where
 // the user's meanings begin and the lines that could not be loaded. It is
-// used only while it matches what it was made from: the files (their
-// fingerprint, UserFiles.h), the built-in set, the program's version and the
-// cache's format; and only when it is a regular file of the user's that
+// made only from files that have settled (UserFiles.h) and used only while
+// it matches what it was made from: the files (their fingerprint), the
+// built-in set, the program's version and the cache's format; and only when it is a regular file of the user's that
 // nobody else may write, whole, with every offset inside it. Any other
 // cache is passed over and made again; one that cannot be written costs
 // time, never an entry. The user's files are only read.
@@ -32,14 +32,17 @@ enum class CacheUse {
     None,        // the user has no files: nothing to keep
     Read,        // the set came from the cache
     Written,     // the set came from the files and the cache was made from it
-    NotWritten,  // the set came from the files; the cache could not be written
+    NotWritten,  // the set came from the files, which had just changed, or the cache could not be written
 };
 
 struct LoadedEntries {
     std::unique_ptr<const OwnEntries> own;  // nullptr when the files hold no entry
     std::vector<BadLine> badLines;
-    // The fingerprint of the files the set was made from (UserFiles.h).
+    // The fingerprint of the files the set was made from (UserFiles.h), and
+    // whether the set is known to be theirs while it stays: false after
+    // files changed within the clock's last tick, or during the reading.
     std::string fingerprint;
+    bool settled = false;
     CacheUse cache = CacheUse::None;
 };
 

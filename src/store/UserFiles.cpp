@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace termora::userfiles {
 namespace {
@@ -94,8 +95,18 @@ UserEntries load(const std::string& folder) {
     return loaded;
 }
 
+bool FileSurvey::settled() const {
+    constexpr std::int64_t kSecond = 1000000000;
+    const std::int64_t margin = lastChange % kSecond == 0 ? 2 * kSecond : kSecond / 50;
+    return lastChange + margin < takenAt;
+}
+
 FileSurvey survey(const std::string& folder) {
     FileSurvey found;
+    // The clock the file system stamps changes with.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    found.takenAt = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
     appendText(found.fingerprint, folder);
     const int newTxt = appendState(found, folder + "New.txt");
     const std::string dictionaries = folder + "dictionaries/";

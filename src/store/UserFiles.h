@@ -30,14 +30,19 @@ UserEntries load(const std::string& folder);
 // renamed, replaced, written or closed to reading. A folder among the
 // dictionaries counts by its name alone, and the names load() passes over
 // (hidden files, backups) not at all.
-// The latest time a file was changed (its status change time, which only
-// the system sets) tells whether a cache made from the files is younger
-// than every change: a file changed twice within one tick of the file
-// system's clock may keep its times.
+// A file written twice within one tick of the file system's clock may keep
+// every time and its size. So what was read after a survey is known to be
+// what the files hold while the fingerprint stays only when the survey was
+// settled: every change lay before the clock's tick as the survey began,
+// with a margin for coarse clocks and for file systems that keep whole
+// seconds.
 struct FileSurvey {
     std::string fingerprint;
     bool nothing = true;          // no New.txt, and no dictionaries/ or nothing to read in it
-    std::int64_t lastChange = 0;  // in nanoseconds since 1970
+    std::int64_t lastChange = 0;  // the latest status change of a file, in nanoseconds since 1970
+    std::int64_t takenAt = 0;     // the file system's clock (its coarse tick) as the survey began
+
+    bool settled() const;
 };
 FileSurvey survey(const std::string& folder);
 

@@ -79,6 +79,7 @@ void DictionarySource::load() {
         m_current = std::make_shared<const Dictionary>(m_builtIn, std::move(loaded.own));
         m_badLines = std::move(loaded.badLines);
         m_fingerprint = std::move(loaded.fingerprint);
+        m_settled = loaded.settled;
     }
     // The files' bytes and the work of packing them are gone: many small
     // pieces the allocator would otherwise keep for the program's life.
@@ -101,7 +102,7 @@ void DictionarySource::reloadIfChanged() {
     }
     // Watched first, so that a change after the look below is seen too.
     watchPaths();
-    if (userfiles::survey(*m_userFolder).fingerprint == m_fingerprint) return;
+    if (m_settled && userfiles::survey(*m_userFolder).fingerprint == m_fingerprint) return;
     load();
     emit changed();
     // One message for a change that brings lines not told before; none for

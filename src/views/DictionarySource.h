@@ -68,6 +68,7 @@ private:
     std::string m_cacheFolder;
     std::shared_ptr<const Dictionary> m_current;
     std::string m_fingerprint;        // of the files the current dictionary was read from
+    bool m_settled = false;           // known to hold what those files hold while it stays
     std::vector<BadLine> m_badLines;  // of the files as they were read last
     std::vector<BadLine> m_told;      // as they were when last told, or taken as told
     std::vector<BadLine> m_waiting;   // to be told

@@ -75,19 +75,10 @@ std::string foundWithoutCache(const std::string& folder) {
     return whatIsFound(own.get(), user.badLines);
 }
 
-// Waits until the file system's clock has passed the last change of the
-// files, so that a cache made now is younger than every change.
-void waitForTheClock(const std::string& folder) {
-    const std::int64_t last = userfiles::survey(folder).lastChange;
-    const std::string probe = folder + ".clock";
-    for (;;) {
-        writeWhole(probe, "tick");
-        struct stat info {};
-        ::stat(probe.c_str(), &info);
-        if (std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec > last) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    fs::remove(probe);
+// Waits until the files have settled (UserFiles.h), so that a cache can be
+// made of them.
+void waitUntilSettled(const std::string& folder) {
+    while (!userfiles::survey(folder).settled()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 // The load's outcome as text, so that a child process can hand it over.
@@ -265,10 +256,10 @@ TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        waitForTheClock(data());
+        waitUntilSettled(data());
         ASSERT_EQ(load().cache, CacheUse::Written);
         c.change(*this);
-        waitForTheClock(data());
+        waitUntilSettled(data());
         const std::string expected = std::to_string(static_cast<int>(c.use)) + "\n" + foundWithoutCache(data());
         const auto loadHere = [&] {
             if (c.inChild) c.inChild();
@@ -279,6 +270,32 @@ TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
         if (c.use == CacheUse::Written) {
             EXPECT_EQ(load().cache, CacheUse::Read);
         }
+    }
+}
+
+// A change in the clock's last tick, or within the last two seconds where
+// the file system keeps whole seconds, may be followed by one that leaves
+// every time as it was: no cache is made of such files.
+TEST(FileSurvey, SettledOnceTheClockHasPassedTheLastChange) {
+    constexpr std::int64_t kMs = 1000000;
+    constexpr std::int64_t kSecond = 1000 * kMs;
+    const std::int64_t changed = 1700000000 * kSecond + 123 * kMs;
+    const struct {
+        std::int64_t lastChange;
+        std::int64_t takenAt;
+        bool settled;
+    } cases[] = {
+        {changed, changed, false},
+        {changed, changed + 4 * kMs, false},
+        {changed, changed + 30 * kMs, true},
+        {1700000000 * kSecond, 1700000000 * kSecond + 1500 * kMs, false},
+        {1700000000 * kSecond, 1700000000 * kSecond + 2100 * kMs, true},
+    };
+    for (const auto& c : cases) {
+        userfiles::FileSurvey survey;
+        survey.lastChange = c.lastChange;
+        survey.takenAt = c.takenAt;
+        EXPECT_EQ(survey.settled(), c.settled) << c.lastChange << " " << c.takenAt;
     }
 }
 
@@ -294,7 +311,8 @@ TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
     const std::string before = readWhole(data() + "New.txt");
     fs::create_directories(m_root / "cache/termora");
     fs::permissions(m_root / "cache/termora", fs::perms::all);
-    load();
+    waitUntilSettled(data());
+    ASSERT_EQ(load().cache, CacheUse::Written);
     EXPECT_EQ(fs::status(m_root / "cache/termora").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(cacheFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readWhole(data() + "New.txt"), before);
