@@ -47,14 +47,19 @@ DictionarySource::DictionarySource(const AcronymStore& builtIn, QObject* parent)
 DictionarySource::DictionarySource(const AcronymStore& builtIn, std::string userFolder, std::string cacheFolder,
                                    QObject* parent)
     : QObject(parent), m_builtIn(builtIn), m_userFolder(std::move(userFolder)), m_cacheFolder(std::move(cacheFolder)) {
-    load();
+    apply(read());
     m_waiting = m_badLines;
     m_told = m_badLines;
 }
 
+DictionarySource::~DictionarySource() {
+    if (m_reader.joinable()) m_reader.join();
+}
+
 void DictionarySource::reload() {
     if (!m_userFolder) return;
-    load();
+    ++m_generation;  // what a reading that runs finds is older
+    apply(read());
     m_told = m_badLines;
     emit changed();
 }
@@ -73,14 +78,17 @@ void DictionarySource::watchUserFiles() {
     watchPaths();
 }
 
-void DictionarySource::load() {
-    {
-        usercache::LoadedEntries loaded = usercache::load(m_builtIn.entries(), *m_userFolder, m_cacheFolder);
-        m_current = std::make_shared<const Dictionary>(m_builtIn, std::move(loaded.own));
-        m_badLines = std::move(loaded.badLines);
-        m_fingerprint = std::move(loaded.fingerprint);
-        m_settled = loaded.settled;
-    }
+DictionarySource::Reading DictionarySource::read() const {
+    usercache::LoadedEntries loaded = usercache::load(m_builtIn.entries(), *m_userFolder, m_cacheFolder);
+    return {std::make_shared<const Dictionary>(m_builtIn, std::move(loaded.own)), std::move(loaded.badLines),
+            std::move(loaded.fingerprint), loaded.settled};
+}
+
+void DictionarySource::apply(Reading reading) {
+    m_current = std::move(reading.dictionary);
+    m_badLines = std::move(reading.badLines);
+    m_fingerprint = std::move(reading.fingerprint);
+    m_settled = reading.settled;
     // The files' bytes and the work of packing them are gone: many small
     // pieces the allocator would otherwise keep for the program's life.
     ::malloc_trim(0);
@@ -100,18 +108,38 @@ void DictionarySource::reloadIfChanged() {
         m_settle->start();
         return;
     }
+    // One reading at a time: a change during one is looked at once it ends.
+    if (m_reader.joinable()) {
+        m_changedWhileReading = true;
+        return;
+    }
     // Watched first, so that a change after the look below is seen too.
     watchPaths();
     if (m_settled && userfiles::survey(*m_userFolder).fingerprint == m_fingerprint) return;
-    load();
-    emit changed();
-    // One message for a change that brings lines not told before; none for
-    // a change that only mends lines, nor for the same lines again.
-    if (holdsUntold(m_badLines, m_told)) {
-        m_waiting = m_badLines;
-        emit badLinesFound();
+    // A large set takes a while to read and pack the first time; the window
+    // goes on meanwhile.
+    const int generation = ++m_generation;
+    m_reader = std::thread([this, generation] {
+        auto reading = std::make_shared<Reading>(read());
+        QMetaObject::invokeMethod(
+            this, [this, reading, generation] { readingDone(reading, generation); }, Qt::QueuedConnection);
+    });
+}
+
+void DictionarySource::readingDone(const std::shared_ptr<Reading>& reading, int generation) {
+    m_reader.join();
+    if (generation == m_generation) {
+        apply(std::move(*reading));
+        emit changed();
+        // One message for a change that brings lines not told before; none
+        // for a change that only mends lines, nor for the same lines again.
+        if (holdsUntold(m_badLines, m_told)) {
+            m_waiting = m_badLines;
+            emit badLinesFound();
+        }
+        m_told = m_badLines;
     }
-    m_told = m_badLines;
+    if (std::exchange(m_changedWhileReading, false) || generation != m_generation) reloadIfChanged();
 }
 
 void DictionarySource::watchPaths() {

@@ -5,7 +5,9 @@
 // Reading the files again makes a new dictionary; a page keeps the one its
 // results point into until its next search. Watching the files, the source
 // reads them again once a burst of changes has settled, so that a folder a
-// sync tool keeps up to date is searched as it is now.
+// sync tool keeps up to date is searched as it is now; that reading runs
+// beside the window, which searches the dictionary it has until the new one
+// is made.
 
 #include "store/Dictionary.h"
 #include "store/UserEntries.h"
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QFileSystemWatcher;
@@ -33,6 +36,8 @@ public:
     // separators).
     DictionarySource(const AcronymStore& builtIn, std::string userFolder, std::string cacheFolder,
                      QObject* parent = nullptr);
+    // Waits for a reading that runs.
+    ~DictionarySource() override;
 
     std::shared_ptr<const Dictionary> current() const { return m_current; }
 
@@ -58,9 +63,18 @@ signals:
     void badLinesFound();
 
 private:
-    void load();
+    // What a reading of the files makes.
+    struct Reading {
+        std::shared_ptr<const Dictionary> dictionary;
+        std::vector<BadLine> badLines;
+        std::string fingerprint;
+        bool settled = false;
+    };
+    Reading read() const;
+    void apply(Reading reading);
     void fileEvent();
     void reloadIfChanged();
+    void readingDone(const std::shared_ptr<Reading>& reading, int generation);
     void watchPaths();
 
     const AcronymStore& m_builtIn;
@@ -75,6 +89,9 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_settle = nullptr;
     QElapsedTimer m_firstEvent;  // of the burst the timer waits out
+    std::thread m_reader;        // a reading after a change, while it runs
+    int m_generation = 0;        // of the readings begun: a later one makes an earlier one's result old
+    bool m_changedWhileReading = false;
 };
 
 }  // namespace termora
