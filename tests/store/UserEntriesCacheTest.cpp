@@ -4,6 +4,7 @@
 // matches them and is this user's own, and one that cannot be written costs
 // nothing else. A forged cache is refused or read inside its bytes.
 
+#include "common/ChildProcess.h"
 #include "common/FixtureStore.h"
 #include "search/DictionarySearch.h"
 #include "search/SearchMethod.h"
@@ -26,7 +27,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace termora {
@@ -90,25 +90,12 @@ std::string outcomeOf(const usercache::LoadedEntries& loaded) {
 // it runs as the superuser (every capability dropped: the permissions hold
 // for it as for anyone), and returns what the action returned.
 std::string inOrdinaryChild(const std::function<std::string()>& action) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
+    return termora::testing::textFromChild([&] {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct none[2] = {};
         if (::geteuid() == 0 && ::syscall(SYS_capset, &header, none) != 0) ::_exit(1);
-        const std::string result = action();
-        ::_exit(::write(pipe[1], result.data(), result.size()) == ssize_t(result.size()) ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) result.append(buffer, std::size_t(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "(the child failed)";
+        return action();
+    });
 }
 
 // The data folder and the cache folder in a fresh folder; public, for the
