@@ -96,7 +96,7 @@ public:
     Writer() : m_bytes(sizeof(Header), '\0') {}
 
     void add(Section section, std::string_view bytes) {
-        m_bytes.resize((m_bytes.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
+        align();
         m_header.sections[section] = {m_bytes.size(), bytes.size()};
         m_bytes += bytes;
     }
@@ -106,6 +106,11 @@ public:
     }
 
     std::string finish() {
+        // A section never added is empty, at the end.
+        align();
+        for (Place& place : m_header.sections) {
+            if (place.offset == 0) place.offset = m_bytes.size();
+        }
         std::copy(std::begin(kMagic), std::end(kMagic), m_header.magic);
         m_header.formatVersion = kFormatVersion;
         m_header.byteOrder = kByteOrder;
@@ -117,6 +122,8 @@ public:
     }
 
 private:
+    void align() { m_bytes.resize((m_bytes.size() + kAlignment - 1) / kAlignment * kAlignment, '\0'); }
+
     std::string m_bytes;
     Header m_header;
 };

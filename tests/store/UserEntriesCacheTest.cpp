@@ -294,6 +294,18 @@ TEST_F(UserEntriesCacheTest, WithoutFilesNothingIsReadOrKept) {
     EXPECT_FALSE(fs::exists(m_root / "cache"));
 }
 
+TEST_F(UserEntriesCacheTest, FilesWithoutEntriesKeepTheirBadLinesInTheCache) {
+    fs::remove(m_root / "data/New.txt");
+    write("dictionaries/a.tsv", "no tab here\n");
+    fs::remove(m_root / "data/dictionaries/b.tsv");
+    waitUntilSettled(data());
+    ASSERT_EQ(load().cache, CacheUse::Written);
+    const auto loaded = load();
+    EXPECT_EQ(loaded.cache, CacheUse::Read);
+    EXPECT_EQ(loaded.own, nullptr);
+    EXPECT_EQ(outcomeOf(loaded), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
+}
+
 TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
     const std::string before = readWhole(data() + "New.txt");
     fs::create_directories(m_root / "cache/termora");
