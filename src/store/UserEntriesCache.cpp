@@ -11,10 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <limits>
+#include <memory>
 #include <span>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace termora::usercache {
 namespace {
@@ -250,6 +255,25 @@ std::optional<CachedEntries> readCacheFile(const std::string& path, const Packed
     return readCache(mapped->bytes(), mapped, builtIn, fingerprint);
 }
 
+// Removes the new files of writers that were stopped before they renamed
+// theirs into place (replaceFile names them after the cache and six
+// characters); an hour old, no writer is at them any more.
+void removeLeftovers(const std::string& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    const std::string prefix = std::string(kFileName) + ".";
+    const std::time_t anHourAgo = std::time(nullptr) - 3600;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        struct stat info {};
+        if (name.starts_with(prefix) && name.size() == prefix.size() + 6 &&
+            ::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_mtime < anHourAgo) {
+            ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+        }
+    }
+}
+
 }  // namespace
 
 std::string cacheBytes(const PackedEntries& builtIn, std::string_view fingerprint, const OwnEntries* own,
@@ -323,6 +347,7 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
     // half new: only a set read from files that stood still, and that a
     // change cannot have passed unseen (FileSurvey), is kept.
     loaded.settled = files.settled() && userfiles::survey(dataFolder).fingerprint == files.fingerprint;
+    if (folderUsable && loaded.settled) removeLeftovers(cacheFolder);
     const bool written =
         folderUsable && loaded.settled &&
         posixio::replaceFile(path, cacheBytes(builtIn, files.fingerprint, loaded.own.get(), loaded.badLines)) == 0;

@@ -310,12 +310,22 @@ TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
     const std::string before = readWhole(data() + "New.txt");
     fs::create_directories(m_root / "cache/termora");
     fs::permissions(m_root / "cache/termora", fs::perms::all);
+    // What writers stopped before their rename left: an hour old, and just now.
+    const fs::path stopped = cacheFile().string() + ".Ab12Cd";
+    const fs::path writing = cacheFile().string() + ".Ef34Gh";
+    writeWhole(stopped, "half");
+    writeWhole(writing, "half");
+    const timespec hoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    ::utimensat(AT_FDCWD, stopped.c_str(), hoursAgo, 0);
     waitUntilSettled(data());
     ASSERT_EQ(load().cache, CacheUse::Written);
+    EXPECT_FALSE(fs::exists(stopped));
+    ASSERT_TRUE(fs::exists(writing));
+    fs::remove(writing);
     EXPECT_EQ(fs::status(m_root / "cache/termora").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(cacheFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readWhole(data() + "New.txt"), before);
-    // Only the cache itself: no file left beside it.
+    // Only the cache itself: no new file of its own left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "cache/termora"), fs::directory_iterator()), 1);
 }
 
