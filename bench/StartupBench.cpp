@@ -10,22 +10,17 @@
 #include "app/TSAFrm.h"
 #include "base/TermoraConstants.h"
 #include "common/GeneratedUserEntries.h"
+#include "common/UserEntriesCacheMade.h"
 #include "platform/Registry.h"
-#include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
-#include "store/UserEntriesCache.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -47,20 +42,6 @@ double cpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Makes the cache of the user's entries as an earlier start would, once the
-// file system's clock has passed the files' last change (a cache of the
-// same tick is not trusted).
-void makeCache() {
-    namespace usercache = termora::usercache;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto loaded = usercache::load(termora::AcronymStore::builtIn().entries(),
-                                            termora::paths::userDataFolder(), termora::paths::userCacheFolder());
-        if (loaded.cache == usercache::CacheUse::Read) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::malloc_trim(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +52,7 @@ int main(int argc, char** argv) {
     const bool cold = argc > 2 && std::strcmp(argv[2], "cold") == 0;
     if (argc > 1) {
         termora::bench::writeGeneratedUserEntries(std::atoi(argv[1]));
-        if (!cold) makeCache();
+        if (!cold) termora::bench::makeUserEntriesCache();
         std::printf("%s lines of the user's, %s\n", argv[1], cold ? "cold (no cache)" : "warm (cache made before)");
     }
     const double cpuBefore = cpuMilliseconds();
