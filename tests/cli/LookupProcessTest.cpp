@@ -77,7 +77,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         bool contains = false;
         const char* inputFile = nullptr;
     } cases[] = {
-        {"ATM", "", 0, "ATM\t<1> Abstract Test Method", "", true},
+        {"ATM", "", 0, "ATM\t<1> Asynchronous Transfer Mode (ATM)", "", true},
         {"--keys-only atm", "", 0, "ATMARP\n", "", true},
         {"--method related --keys-only sap", "", 0, "ASAP\n", "", true},
         {"--method text --keys-only 'teller machine'", "", 0, "ATM\n", "", true},
@@ -242,7 +242,7 @@ TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
     const LookupRun ram = lookup("ram");
     EXPECT_EQ(ram.exitCode, 0);
     EXPECT_NE(ram.out.find("RAM\t<1> Random Access Memory (RAM, IC) <2> "), std::string::npos) << ram.out;
-    EXPECT_NE(ram.out.find(" <6> read/write memory <7> Rapid Access Mine\n"), std::string::npos) << ram.out;
+    EXPECT_NE(ram.out.find(" <6> Rate Adaptive Mode (DSL) <7> Rapid Access Mine\n"), std::string::npos) << ram.out;
     EXPECT_EQ(std::count(ram.out.begin(), ram.out.end(), '\n'), std::count(ram.out.begin(), ram.out.end(), '\t'));
     EXPECT_TRUE(ram.err.starts_with(told)) << ram.err;
     EXPECT_EQ(std::count(ram.err.begin(), ram.err.end(), '\n'), 21);  // twenty lines and the rest counted
