@@ -67,9 +67,6 @@ class Meaning:
         self.sources = [source]
         self.evidence = evidence
 
-    def __repr__(self):
-        return "Meaning(%r, %r)" % (self.text, self.sources)
-
 
 class Dictionary:
     """Meanings per key in the order they arrive, each with its sources.
