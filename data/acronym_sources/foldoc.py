@@ -137,6 +137,13 @@ def _pairs_in_text(text):
             yield abbreviation, long_form
 
 
+def _with_subject(long_form, subject):
+    """The long form tagged with its subject, unless the subject only
+    repeats it ("operating system", not "operating system (operating
+    system)")."""
+    return tagged(long_form, "" if subject.lower() == long_form.lower() else subject)
+
+
 def pairs_of_entry(heads, body):
     if "<Debian" in body:
         return
@@ -144,16 +151,16 @@ def pairs_of_entry(heads, body):
     names = [h for h in heads if h not in keys]
     for key in keys:
         for name in names:
-            yield key, tagged(name, next(_senses(body), ("", ""))[0])
+            yield key, _with_subject(name, next(_senses(body), ("", ""))[0])
         for subject, sense in _senses(body):
             long_form = _opening_long_form(sense)
             if long_form:
-                yield key, tagged(long_form, subject)
+                yield key, _with_subject(long_form, subject)
     for subject, sense in _senses(body):
         opening = re.match(r"\(([^()]*)\)", sense)
         if opening and looks_abbreviated(opening.group(1)):
             for name in names:
-                yield opening.group(1), tagged(name, subject)
+                yield opening.group(1), _with_subject(name, subject)
         yield from _pairs_in_text(sense)
 
 

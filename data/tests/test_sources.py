@@ -79,6 +79,8 @@ class FoldocEntries(unittest.TestCase):
                       "   2. Automatic Teller Machine - a cash dispenser.",
              [("ATM", "Asynchronous Transfer Mode (communications)"), ("ATM", "Automatic Teller Machine")]),
             (["ITP"], "   <Debian> (ITP) A notice of the Intent To Package (ITP).", []),
+            (["operating system", "OS"], "   <operating system> (OS) The low-level software.",
+             [("OS", "operating system")]),
         ]
         for heads, body, pairs in cases:
             with self.subTest(heads=heads):
