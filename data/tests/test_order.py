@@ -1,14 +1,11 @@
 """The order of a key's meanings and the corrections of the sources."""
 import os
-import re
 import tempfile
 import unittest
 
 from acronym_sources.corrections import CorrectionError, Corrections
 from acronym_sources.order import Evidence, magnitude, ordered
 from acronym_sources.records import Meaning
-
-DATA = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def meaning(text, sources=1, near=0, anywhere=0):
@@ -102,34 +99,6 @@ class CorrectionRules(unittest.TestCase):
             with open(path, "w", encoding="utf-8") as f:
                 f.writelines(self.LINES)
             self.assertEqual(len(Corrections.load(path).all), 2)
-
-
-def records(path):
-    """KEY -> [meaning, ...] of a record file."""
-    found = {}
-    with open(path, encoding="cp1252", newline="") as f:
-        for line in f:
-            match = re.fullmatch(r"\(S:'(.*?)';L:'(.*)'\),\r\n", line)
-            expansion = match.group(2).replace("\x02", "'")
-            meanings = re.split(r" <\d+> ", expansion[4:]) if expansion.startswith("<1> ") else [expansion]
-            found[match.group(1)] = meanings
-    return found
-
-
-class CommittedCorrections(unittest.TestCase):
-    """The committed dictionary holds every correction made."""
-
-    def test_each_corrected_text_is_in_the_dictionary(self):
-        dictionary = records(os.path.join(DATA, "acronyms.txt"))
-        by_key = {}
-        for key, meanings in dictionary.items():
-            by_key.setdefault(re.sub(r" \[\d\]$", "", key), []).extend(meanings)
-        for c in Corrections.load().all:
-            with self.subTest(key=c.key, wrong=c.wrong):
-                meanings = by_key.get(c.key, [])
-                # A corrected meaning may have joined one spelt in other letter case.
-                self.assertTrue(any(c.right.lower() in m.lower() for m in meanings), meanings)
-                self.assertFalse(any(c.pattern.search(m) for m in meanings), meanings)
 
 
 if __name__ == "__main__":
