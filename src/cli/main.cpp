@@ -142,8 +142,9 @@ int main(int argc, char** argv) {
         tell(parsed.error + " (see --help)");
         return 2;
     }
-    if (parsed.options->help) {
-        const int code = posixio::writeAll(STDOUT_FILENO, cli::kLookupUsage);
+    if (parsed.options->help || parsed.options->version) {
+        const std::string text = parsed.options->help ? cli::kLookupUsage : cli::lookupVersionText();
+        const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
     const std::unique_ptr<const OwnEntries> own = parsed.options->userEntries ? loadOwnEntries() : nullptr;
