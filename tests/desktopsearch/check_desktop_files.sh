@@ -2,7 +2,7 @@
 # The installed files by which the desktop and its software centre know
 # Termora: the desktop entry and the AppStream entry pass their validators
 # (AppStream without the network), carry one id, name the installed icon,
-# and the newest release is the version the programs
+# and the newest release is the version the programs and the Debian package
 # give. The manual pages and completions of both programs are installed.
 # Usage: check_desktop_files.sh PREFIX SOURCE_DIR
 set -uo pipefail
@@ -38,6 +38,8 @@ version=$("$prefix/bin/termora-lookup" --version | sed -n 's/^termora-lookup (Te
 [ -n "$version" ] || fail "termora-lookup --version names no version"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d '"' -f 2)
 [ "$newest" = "$version" ] || fail "the newest release in the AppStream entry is $newest, the programs' version $version"
+packaged=$(sed -n '1s/^termora (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
+[ "${packaged%-*}" = "$version" ] || fail "debian/changelog packages $packaged, the programs' version is $version"
 
 for file in share/man/man1/termora.1 share/man/man1/termora-lookup.1 \
   share/bash-completion/completions/termora share/bash-completion/completions/termora-lookup; do
