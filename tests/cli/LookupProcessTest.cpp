@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TermoraConstants.h"
 #include "common/ReferenceSearch.h"
 #include "store/AcronymStore.h"
 #include "store/ShownLines.h"
@@ -108,6 +109,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         {"\"$(printf 'ram\\377')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xFF)"},
         {"\"$(printf '\\303(')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xC3)"},
         {"--help", "", 0, "usage: termora-lookup", "", true},
+        {"--version", "", 0, std::string("termora-lookup (Termora) ") + termora::constants::kVersion + "\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
