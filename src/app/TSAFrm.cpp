@@ -6,6 +6,7 @@
 #include "app/StatusTexts.h"
 #include "base/TermoraConstants.h"
 #include "controls/LinkKeyword.h"
+#include "controls/ReadableColours.h"
 #include "controls/TResizeKit.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
@@ -61,6 +62,8 @@ TSAFrm::TSAFrm(QWidget* owner)
     initTermoraResources();
     ui->setupUi(this);
     setFixedSize(size());
+    ui->Image1->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid %1;").arg(headerBandColour().name()));
     setWindowIcon(QIcon(QStringLiteral(":/icons/termora-64.png")));
     showDictionaryFigures();
     ui->lu->setText(QString::fromLatin1(constants::kVersion));

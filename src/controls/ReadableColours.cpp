@@ -21,15 +21,16 @@ QColor readableColour(const QColor& preferred, const QColor& background, double 
     return colourOf(contrast::readableColour(rgbOf(preferred), rgbOf(background), minimumRatio));
 }
 
-QColor readableTextColour(const QWidget& widget, const QColor& preferred, QPalette::ColorRole background) {
+QColor readableTextColour(const QWidget& widget, const QColor& preferred, const QColor& background) {
     const QFont& font = widget.font();
-    return readableColour(preferred, widget.palette().color(background),
-                          contrast::minimumTextContrast(font.pointSizeF(), font.bold()));
+    return readableColour(preferred, background, contrast::minimumTextContrast(font.pointSizeF(), font.bold()));
 }
 
 void setReadableLabelColour(QWidget& label, const QColor& preferred) {
+    const QWidget& back = label.parentWidget() != nullptr ? *label.parentWidget() : label;
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, readableTextColour(label, preferred));
+    palette.setColor(QPalette::WindowText,
+                     readableTextColour(label, preferred, back.palette().color(QPalette::Window)));
     label.setPalette(palette);
 }
 

@@ -12,12 +12,12 @@ namespace termora {
 
 QColor readableColour(const QColor& preferred, const QColor& background, double minimumRatio);
 
-// For the widget's own text on the given role of its palette, with the
-// ratio its font needs.
-QColor readableTextColour(const QWidget& widget, const QColor& preferred,
-                          QPalette::ColorRole background = QPalette::Window);
+// For the widget's own text on the background, with the ratio its font needs.
+QColor readableTextColour(const QWidget& widget, const QColor& preferred, const QColor& background);
 
-// Sets the colour of a label's text, made readable on its window colour.
+// Sets the colour of a label's text, made readable on the window colour of
+// its parent (whose palette is already the new one when the parent hears of
+// a change; its children's are not yet).
 void setReadableLabelColour(QWidget& label, const QColor& preferred);
 
 // The header band behind white text (the main window's, the update
