@@ -21,8 +21,8 @@
 #include "reference/EmoticonPage.h"
 #include "reference/FileExtensionPage.h"
 #include "store/Dictionary.h"
-#include "store/UserEntries.h"
 #include "store/generated/AcronymCounts.h"
+#include "store/UserEntries.h"
 #include "support/ContributorPage.h"
 #include "support/DonationSwitch.h"
 #include "support/MorePage.h"
@@ -89,7 +89,17 @@ TSAFrm::TSAFrm(QWidget* owner)
     m_timer->start(1000);
 
     FormCreate();
+    nameThePages();
     attachResizeKit();
+}
+
+void TSAFrm::nameThePages() {
+    // The tab strip is hidden, so a screen reader learns which page is in
+    // front from the page's own name: its tab's caption.
+    QTabWidget* pages = ui->PageControl1;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->widget(i)->setAccessibleName(pages->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    }
 }
 
 TSAFrm::~TSAFrm() = default;
@@ -99,6 +109,7 @@ void TSAFrm::FormCreate() {
     hidePageTabs();
     ui->PageControl1->setCurrentWidget(ui->ABSht);
     ui->spdFreeware->setChecked(true);
+    keepOneTabStop(ui->spdFreeware);
     setNavigationCaption(ui->spdFreeware, QStringLiteral("Termora"));
     setNavigationCaption(ui->SpeedButton1, QStringLiteral("Acronym \rSearch (OL)"));
     setNavigationCaption(ui->SpeedButton3, QStringLiteral("Country \rCode"));
@@ -133,8 +144,9 @@ void TSAFrm::reportUnloadedLines() {
     // Once for the program, in its first window.
     const std::vector<BadLine> badLines = programDictionary().takeBadLines();
     if (badLines.empty()) return;
-    QString text = QStringLiteral("Some lines of your own dictionary files could not be loaded; the other lines were "
-                                  "loaded and the files were left as they are:\r");
+    QString text = QStringLiteral(
+        "Some lines of your own dictionary files could not be loaded; the other lines were "
+        "loaded and the files were left as they are:\r");
     for (const std::string& line : describeBadLines(badLines, kBadLinesShown)) {
         text += QLatin1Char('\r') + QString::fromStdString(line);
     }
@@ -160,12 +172,10 @@ void TSAFrm::installPages() {
     connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
     connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
 
-    connect(support, &SupportPage::pageRequested, this, [this](const QString& page) {
-        reportErrors(this, [&] { showPage(page); });
-    });
-    connect(m_contributors, &ContributorPage::pageRequested, this, [this](const QString& page) {
-        reportErrors(this, [&] { showPage(page); });
-    });
+    connect(support, &SupportPage::pageRequested, this,
+            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
+    connect(m_contributors, &ContributorPage::pageRequested, this,
+            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
 }
 
 void TSAFrm::attachResizeKit() {
@@ -181,10 +191,20 @@ void TSAFrm::attachResizeKit() {
     kit->setValidTaskbar(true);
 }
 
+void TSAFrm::keepOneTabStop(QAbstractButton* down) {
+    // The navigation bar is one stop for Tab, at the button that is down, as
+    // a group of radio buttons is; the arrow keys move within it.
+    for (QAbstractButton* button : ui->Panel2->findChildren<QAbstractButton*>())
+        button->setFocusPolicy(button == down ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TSAFrm::hidePageTabs() {
     QTabWidget* pages = ui->PageControl1;
     for (int i = 0; i < pages->count(); ++i) showPageTab(i, false);
     pages->tabBar()->hide();
+    // The hidden strip must not take the keyboard: Tab would stop at it
+    // (the page container hands its focus to the strip) and go no further.
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);
     // Hiding the tab of the page in front hides that page as well; it stays
     // in front, shown, until another page is brought there.
     if (QWidget* front = pages->currentWidget()) front->show();
@@ -214,6 +234,7 @@ void TSAFrm::lookUp(const QString& term) {
 
 void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
     hidePageTabs();
+    keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {
         case 0: ui->PageControl1->setCurrentWidget(ui->ABSht); break;
         case 1: ui->PageControl1->setCurrentWidget(ui->ASSht); break;
@@ -222,6 +243,7 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
             QTabWidget* pages = ui->PageControl1;
             pages->setCurrentWidget(ui->CCCSht);
             for (QWidget* page : {ui->CCCSht, ui->FBSht, ui->shtURLSE}) showPageTab(pages->indexOf(page), true);
+            pages->tabBar()->setFocusPolicy(Qt::TabFocus);
             pages->tabBar()->show();
             break;
         }
@@ -280,6 +302,5 @@ void TSAFrm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
-
 
 }  // namespace termora

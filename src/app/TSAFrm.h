@@ -12,7 +12,7 @@ class QTimer;
 
 namespace Ui {
 class TSAFrm;
-}
+}  // namespace Ui
 
 namespace termora {
 
@@ -66,7 +66,9 @@ private:
     void reportUnloadedLines();
     void FormActivate();
     void installPages();
+    void nameThePages();
     void attachResizeKit();
+    void keepOneTabStop(QAbstractButton* down);
     void hidePageTabs();
     void showPageTab(int index, bool shown);
     void setNavigationCaption(QAbstractButton* button, const QString& caption);
