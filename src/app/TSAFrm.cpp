@@ -77,7 +77,18 @@ TSAFrm::TSAFrm(QWidget* owner)
 
     const auto navigation = ui->Panel2->findChildren<QAbstractButton*>();
     for (QAbstractButton* button : navigation) {
-        connectReporting(button, &QAbstractButton::clicked, this, [this, button] { spdFreewareClick(button); });
+        // A click, and also a button put down without one: screen readers
+        // toggle a toggle button rather than click it.
+        connectReporting(button, &QAbstractButton::toggled, this, [this, button] {
+            if (!button->isChecked()) return;
+            m_switchedBy = button;
+            QMetaObject::invokeMethod(this, [this] { m_switchedBy = nullptr; }, Qt::QueuedConnection);
+            spdFreewareClick(button);
+        });
+        connectReporting(button, &QAbstractButton::clicked, this, [this, button] {
+            // The click that put it down has brought its page already.
+            if (m_switchedBy != button) spdFreewareClick(button);
+        });
     }
     connect(ui->btnHome, &QAbstractButton::clicked, this, &TSAFrm::BClick);
     connect(ui->btnAbout, &QAbstractButton::clicked, this, &TSAFrm::Button6Click);

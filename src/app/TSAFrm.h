@@ -83,6 +83,8 @@ private:
     ContributorPage* m_contributors;
     MorePage* m_more;
     QTimer* m_timer;
+    // The navigation button that was just put down, while its click is handled.
+    QAbstractButton* m_switchedBy = nullptr;
 };
 
 }  // namespace termora

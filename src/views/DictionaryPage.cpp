@@ -52,6 +52,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     ui->setupUi(this);
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
+    // The field inside the spin box is read out on its own as well.
+    ui->K->findChild<QLineEdit*>()->setAccessibleName(QStringLiteral("Column Number"));
     showColours();
     ui->ownMeanings->hide();
 
