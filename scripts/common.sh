@@ -6,8 +6,8 @@ TERMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Everything the build, the tests and the program need, from Debian 12.
 TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev zlib1g-dev libgtest-dev libbenchmark-dev xdg-utils fonts-dejavu-core zip python3 groff-base
-  # Qt's Wayland platform, for Wayland desktops
-  qt6-wayland
+  # Qt's SVG renderer for the pictures; Qt's Wayland platform, for Wayland desktops
+  qt6-svg-dev qt6-wayland
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor
   xvfb xauth dbus at-spi2-core python3-pyatspi weston)
 

@@ -6,6 +6,7 @@
 #include "app/StatusTexts.h"
 #include "base/TermoraConstants.h"
 #include "controls/LinkKeyword.h"
+#include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
 #include "controls/TResizeKit.h"
 #include "platform/AppPaths.h"
@@ -64,7 +65,7 @@ TSAFrm::TSAFrm(QWidget* owner)
     setFixedSize(size());
     ui->Image1->setStyleSheet(
         QStringLiteral("background-color: %1; border: 1px solid %1;").arg(headerBandColour().name()));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/termora-64.png")));
+    showPictures();
     showDictionaryFigures();
     ui->lu->setText(QString::fromLatin1(constants::kVersion));
     setHelpKeyword(ui->btnHome, QString::fromLatin1(constants::kHomePage));
@@ -82,7 +83,8 @@ TSAFrm::TSAFrm(QWidget* owner)
         connectReporting(button, &QAbstractButton::toggled, this, [this, button] {
             if (!button->isChecked()) return;
             m_switchedBy = button;
-            QMetaObject::invokeMethod(this, [this] { m_switchedBy = nullptr; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_switchedBy = nullptr; }, Qt::QueuedConnection);
             spdFreewareClick(button);
         });
         connectReporting(button, &QAbstractButton::clicked, this, [this, button] {
@@ -102,6 +104,31 @@ TSAFrm::TSAFrm(QWidget* owner)
     FormCreate();
     nameThePages();
     attachResizeKit();
+}
+
+void TSAFrm::showPictures() {
+    const auto picture = [](const char* name) { return paletteIcon(QStringLiteral(":/icons/%1.svg").arg(name)); };
+    const std::pair<QAbstractButton*, const char*> buttons[] = {
+        {ui->btnHome, "home"},         {ui->btnAbout, "about"},       {ui->btnUpdate, "update"},
+        {ui->btnDonate, "donate"},     {ui->SpeedButton6, "support"}, {ui->spdFreeware, "dictionary"},
+        {ui->SpeedButton1, "online"},  {ui->SpeedButton3, "country"}, {ui->SpeedButton4, "currency"},
+        {ui->SpeedButton5, "fileext"}, {ui->SpeedButton2, "extras"},  {ui->sbMore, "more"},
+    };
+    for (const auto& [button, name] : buttons) button->setIcon(picture(name));
+    m_programIcon = picture("termora");
+    setWindowIcon(m_programIcon);
+    ui->Icon->installEventFilter(this);
+}
+
+void TSAFrm::drawProgramIcon() {
+    // Drawn for the label's size at the screen's pixels, as the label
+    // scales its picture to its size.
+    ui->Icon->setPixmap(m_programIcon.pixmap(ui->Icon->size(), devicePixelRatio()));
+}
+
+bool TSAFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Icon && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) drawProgramIcon();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSAFrm::nameThePages() {
@@ -307,6 +334,12 @@ void TSAFrm::Timer1Timer() {
 void TSAFrm::FormActivate() {
     // The search box takes the focus only where it can: on the dictionary page.
     if (ui->PageControl1->currentWidget() == ui->ABSht) m_dictionary->focusSearchBox();
+}
+
+bool TSAFrm::event(QEvent* event) {
+    // Another screen may have another pixel density.
+    if (event->type() == QEvent::ScreenChangeInternal) drawProgramIcon();
+    return QWidget::event(event);
 }
 
 void TSAFrm::changeEvent(QEvent* event) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace termora {
 
 namespace {
@@ -138,11 +140,23 @@ void TResizeKit::load() {
                              control->font().pointSize(), parentFont, parentFont});
     }
 
+    m_window->windowHandle()->installEventFilter(this);
     connect(m_window->windowHandle(), &QWindow::screenChanged, this, &TResizeKit::followScreen);
     followScreen(m_window->screen());
 }
 
 bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window->windowHandle()) {
+        // A window manager frames the window only once it is shown, so the
+        // first placement may not have known the frame: placed again, once,
+        // when the window first appears with its frame.
+        if (event->type() == QEvent::Expose && m_placement && m_window->windowHandle()->isExposed()) {
+            const Placement placed = *std::exchange(m_placement, std::nullopt);
+            if (m_window->windowHandle()->frameMargins() != placed.frame && !m_window->isMaximized())
+                placeWindow(placed.outer);
+        }
+        return false;
+    }
     if (watched != m_window) return false;
     if (event->type() == QEvent::Show) {
         load();
@@ -158,8 +172,10 @@ bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
 void TResizeKit::windowShown() {
     if (!m_resized) {
         const QSize outer = m_window->frameGeometry().size();
-        placeWindow(resizekit::firstShowSize({outer.width(), outer.height()}, m_size,
-                                             availableArea(m_screenSource(*m_window))));
+        const resizekit::Size size =
+            resizekit::firstShowSize({outer.width(), outer.height()}, m_size, availableArea(m_screenSource(*m_window)));
+        placeWindow(size);
+        m_placement = Placement{size, m_window->windowHandle()->frameMargins()};
     }
     // Showing again after being minimized or hidden counts as a size change.
     runPass(m_window->size());
