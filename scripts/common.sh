@@ -8,8 +8,9 @@ TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
   libzip-dev zlib1g-dev libgtest-dev libbenchmark-dev xdg-utils fonts-dejavu-core zip python3 groff-base
   # Qt's SVG renderer for the pictures; Qt's Wayland platform, for Wayland desktops
   qt6-svg-dev qt6-wayland
-  # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor
-  xvfb xauth dbus at-spi2-core python3-pyatspi weston)
+  # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
+  # a window manager and xprop
+  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils)
 
 termora_install_packages() {
   local missing=()
