@@ -122,6 +122,8 @@ private:
     void applySizeLimits();
     void followScreen(QScreen* screen);
 
+    // The size settings in pixels of the screen's resolution.
+    resizekit::SizeSettings sizesOnScreen() const;
     QList<QWidget*> trackedControls() const;
     Record* recordOf(const QWidget* control);
     resizekit::AvailableArea availableArea(const Screen& screen) const;
