@@ -40,6 +40,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 // The icons are compiled into this library; a static library must register them.
 static void initTermoraResources() { Q_INIT_RESOURCE(termora); }
@@ -115,6 +116,10 @@ void TSAFrm::showPictures() {
         {ui->SpeedButton5, "fileext"}, {ui->SpeedButton2, "extras"},  {ui->sbMore, "more"},
     };
     for (const auto& [button, name] : buttons) button->setIcon(picture(name));
+    // The header's flat buttons show the keyboard's focus with a white ring,
+    // which reads on the band where the style's faint one does not.
+    for (QToolButton* button : {ui->btnHome, ui->btnAbout, ui->btnUpdate, ui->btnDonate})
+        button->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid white; border-radius: 3px; }"));
     m_programIcon = picture("termora");
     setWindowIcon(m_programIcon);
     ui->Icon->installEventFilter(this);

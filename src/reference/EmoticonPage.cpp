@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPixmap>
 
 namespace termora {
@@ -54,7 +55,10 @@ void EmoticonPage::fillList() {
     for (std::size_t row = 0; row < reference::kEmoticons.size(); ++row) {
         const reference::Emoticon& emoticon = reference::kEmoticons[row];
         QTableWidgetItem* caption = readOnlyItem(emoticon.name);
-        caption->setIcon(QPixmap::fromImage(reference::emoticonPicture(row)));
+        // Drawn for screens of one, two and three device pixels a pixel.
+        QIcon picture;
+        for (const int scale : {1, 2, 3}) picture.addPixmap(QPixmap::fromImage(reference::emoticonPicture(row, scale)));
+        caption->setIcon(picture);
         list.setItem(int(row), kNameColumn, caption);
         for (std::size_t i = 0; i < emoticon.shortcutCount(); ++i)
             list.setItem(int(row), kFirstShortcutColumn + int(i), readOnlyItem(emoticon.shortcuts[i]));

@@ -4,6 +4,8 @@
 
 #include "app/TSAFrm.h"
 #include "common/Controls.h"
+#include "common/OnScreen.h"
+#include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "platform/Registry.h"
 
@@ -65,6 +67,24 @@ private slots:
                                  "btnAbout", "btnUpdate", "btnDonate", "spdFreeware"})
             QVERIFY2(round.contains(name), qPrintable(QString("%1 not in: %2").arg(name, round.join(' '))));
         QCOMPARE(round.count("spdFreeware") + round.count("SpeedButton1"), 1);
+    }
+
+    void theFocusIsSeenOnTheHeaderButtons() {
+        // Where the focus stands, the button looks different at a contrast
+        // of 3:1 at least, over a ring's worth of pixels.
+        for (const char* name : {"btnHome", "btnAbout", "btnUpdate", "btnDonate"}) {
+            auto* button = child<QWidget>(*m_window, name);
+            const QImage before = termora::testing::onScreen(*button);
+            tabTo(name);
+            QCOMPARE(focusName(), QString(name));
+            const QImage focused = termora::testing::onScreen(*button);
+            int changed = 0;
+            for (int y = 0; y < before.height(); ++y)
+                for (int x = 0; x < before.width(); ++x)
+                    changed += termora::testing::contrastOf(before.pixelColor(x, y), focused.pixelColor(x, y)) >= 3.0;
+            QVERIFY2(changed >= before.width() + before.height(),
+                     qPrintable(QString("%1: %2 pixels").arg(name).arg(changed)));
+        }
     }
 
     void arrowsBringEveryPageAndTabLeavesTheBar() {

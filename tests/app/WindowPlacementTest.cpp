@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -95,6 +96,10 @@ private slots:
             const QPixmap pixmap = button->icon().pixmap(button->iconSize(), ratio);
             QCOMPARE(pixmap.size(), button->iconSize() * ratio);
         }
+        // The emoticon list's pictures too.
+        const auto* emoticons = child<QTableWidget>(*m_window, "lstFE");
+        const QPixmap smile = emoticons->item(0, 0)->icon().pixmap(emoticons->iconSize(), ratio);
+        QCOMPARE(smile.size(), emoticons->iconSize() * ratio);
         const QLabel* icon = child<QLabel>(*m_window, "Icon");
         QVERIFY(icon->pixmap().width() >= icon->width() * ratio);
         QVERIFY(icon->pixmap().height() >= icon->height() * ratio);
