@@ -3,12 +3,17 @@
 
 The sources are Debian 12 packages, read from their installed files and
 pinned by version (see acronym_sources/ and LICENSES.md); the converter stops
-when a package is missing or of another version. Meanings of one key are
-merged in source order into "<1> ... <2> ..."; a meaning that repeats another
-apart from case and a trailing bracketed tag is dropped. A pair from the
+when a package is missing or of another version. The typos listed in
+acronym_corrections.tsv are corrected as the pairs are read; a correction
+that no longer matches its source stops the converter. A pair from the
 added sources is kept only when the key is a genuine abbreviation of its
-meaning. Keys that break the key rules, and meanings that cannot be stored,
-are rejected and counted.
+meaning. Meanings of one key are merged into "<1> ... <2> ..."; one that
+repeats another apart from case, trailing bracketed tags, a plural "s" or a
+trailing number adds its source to it (records.py). The meanings of a key
+are then ordered by the evidence in acronym_evidence.tsv and the number of
+sources that give them, English before German (acronym_sources/order.py).
+Keys that break the key rules, and meanings that cannot be stored, are
+rejected and counted.
 
 Output: one record line per key, (S:'KEY';L:'EXPANSION'), in Windows-1252
 with CR LF line ends.
@@ -20,10 +25,15 @@ import sys
 
 from acronym_sources import ADDED, CURATED
 from acronym_sources.abbreviation import is_abbreviation
+from acronym_sources.corrections import CorrectionError, Corrections
+from acronym_sources.order import Evidence, ordered
 from acronym_sources.packages import version_problems
 from acronym_sources.records import (Dictionary, key_is_valid, meaning_is_valid,
                                      record_line, with_case_suffixes)
 from acronym_sources.text import clean, core
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EVIDENCE = os.path.join(HERE, "acronym_evidence.tsv")
 
 
 class Tally:
@@ -38,14 +48,16 @@ class Tally:
                    self.not_abbreviations))
 
 
-def collect():
+def collect(corrections):
+    """The merged dictionary of all sources, keys as the sources spell them."""
     dictionary = Dictionary()
     tallies = []
     for source in CURATED + ADDED:
         tally = Tally(source.NAME)
         tallies.append(tally)
         for key, meaning in source.pairs():
-            key, meaning = clean(key), clean(meaning)
+            key = clean(key)
+            meaning = clean(corrections.apply(source.NAME, key, clean(meaning)))
             tally.read += 1
             if not key_is_valid(key) or not meaning_is_valid(meaning):
                 tally.broken += 1
@@ -57,25 +69,41 @@ def collect():
             if dictionary.add(key, meaning, source.NAME):
                 tally.keys += new_key
                 tally.meanings += 1
+    corrections.check_all_used()
     return dictionary, tallies
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "acronyms.txt")
+def records(dictionary, evidence):
+    """Key -> ordered meaning texts, with the keys' case suffixes."""
+    for key, meanings in dictionary.meanings.items():
+        for meaning in meanings:
+            meaning.evidence = evidence.of(key, meaning.text)
+    return {key: [m.text for m in ordered(meanings)]
+            for key, meanings in with_case_suffixes(dictionary).meanings.items()}
+
+
+def check_sources():
     problems = version_problems(CURATED + ADDED)
     if problems:
-        sys.exit("make_acronyms.py: the pinned source packages are not installed:\n  "
-                 + "\n  ".join(problems))
-    dictionary, tallies = collect()
-    records = with_case_suffixes(dictionary).meanings
+        sys.exit("%s: the pinned source packages are not installed:\n  %s"
+                 % (os.path.basename(sys.argv[0]), "\n  ".join(problems)))
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "acronyms.txt")
+    check_sources()
+    try:
+        dictionary, tallies = collect(Corrections.load())
+    except CorrectionError as error:
+        sys.exit("make_acronyms.py: %s" % error)
+    result = records(dictionary, Evidence.load(EVIDENCE))
     with open(out, "wb") as f:
-        for key, meanings in records.items():
-            f.write(record_line(key, [m for m, _ in meanings]))
+        for key, meanings in result.items():
+            f.write(record_line(key, meanings))
     for tally in tallies:
         print(tally)
-    total = sum(len(m) for m in records.values())
-    print("%d keys, %d meanings written to %s" % (len(records), total, out))
+    total = sum(len(m) for m in result.values())
+    print("%d keys, %d meanings written to %s" % (len(result), total, out))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,15 @@ TERMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Everything the build, the tests and the program need, from Debian 12.
 TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libzip-dev zlib1g-dev libgtest-dev libbenchmark-dev xdg-utils fonts-dejavu-core zip python3 groff-base)
+  libzip-dev zlib1g-dev libgtest-dev libbenchmark-dev xdg-utils fonts-dejavu-core zip python3 groff-base
+  dbus-daemon libglib2.0-bin python3-gi appstream desktop-file-utils
+  # Qt's SVG renderer for the pictures; Qt's Wayland platform, for Wayland desktops
+  qt6-svg-dev qt6-wayland
+  # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
+  # a window manager and xprop
+  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils)
+# What building and checking the Debian package needs besides (CI: tests/package/check_package.sh).
+TERMORA_PACKAGE_TOOLS=(build-essential debhelper dpkg-dev fakeroot lintian)
 
 termora_install_packages() {
   local missing=()

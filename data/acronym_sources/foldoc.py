@@ -10,7 +10,8 @@ Pairs come from
     <communications> {Asynchronous Transfer Mode}.", "2. Automatic Teller
     Machine - a cash dispenser.";
   * a long form followed by its abbreviation in parentheses inside a text:
-    "the {Internet Architecture Board} (IAB)".
+    "the {Internet Architecture Board} (IAB)", "close {file descriptors}
+    ("fd"s)" (a plural "s" behind the quotes: the long form is plural).
 FOLDOC's text is wrapped freely, so entries are cut at the offsets of the
 database's index, which dictfmt made from FOLDOC's own unambiguous head
 lines. Entries that Debian added (subject "Debian") are left out.
@@ -19,7 +20,7 @@ import re
 
 from . import dictd
 from .abbreviation import content_words, initials_given, is_abbreviation, looks_abbreviated
-from .text import clean, tagged
+from .text import clean, singular, tagged
 
 NAME = "FOLDOC"
 PACKAGE = "dict-foldoc"
@@ -29,8 +30,9 @@ _LINK = re.compile(r"\{([^{}]*?)(?:\s*\([a-z]+://[^()]*\))?\}")
 _SENSE = re.compile(r"(?:^|\s)\d+\.\s+(?=\S)")
 _SUBJECTS = re.compile(r"^<([^<>]*)>\s*")
 _PRONUNCIATION = re.compile(r"^(/[^/]*/,?\s*)+")
-# An abbreviation in parentheses inside a text: "(IAB)".
-_IN_PARENTHESES = re.compile(r"\(([A-Za-z0-9][A-Za-z0-9&./+-]*)\)")
+# An abbreviation in parentheses inside a text: "(IAB)", or quoted, with
+# the plural "s" outside the quotes: "{file descriptors} ("fd"s)".
+_IN_PARENTHESES = re.compile(r"\((\"?)([A-Za-z0-9][A-Za-z0-9&./+-]*)\1(s?)\)")
 _LONG_FORM_END = re.compile(r"\s+-\s|[.,;:(]\s|[.]$")
 
 
@@ -114,14 +116,32 @@ def _long_form_before(text, abbreviation):
     return _usable(best) if best else None
 
 
+def _quoted_abbreviation(abbreviation):
+    """A quoted word in parentheses is an abbreviation when it looks like
+    one or is a short word in small letters ("fd"); longer ones are words
+    ("plexes", "microinstructions")."""
+    return looks_abbreviated(abbreviation) or \
+        (2 <= len(abbreviation) <= 5 and abbreviation.isalpha() and abbreviation.islower())
+
+
 def _pairs_in_text(text):
     for match in _IN_PARENTHESES.finditer(text):
-        abbreviation = match.group(1)
-        if not looks_abbreviated(abbreviation):
+        quoted, abbreviation, plural = match.groups()
+        if not (_quoted_abbreviation(abbreviation) if quoted else
+                looks_abbreviated(abbreviation) and not plural):
             continue
         long_form = _long_form_before(text[:match.start()], abbreviation)
+        if long_form and plural:
+            long_form = " ".join(long_form.split(" ")[:-1] + [singular(long_form.split(" ")[-1])])
         if long_form:
             yield abbreviation, long_form
+
+
+def _with_subject(long_form, subject):
+    """The long form tagged with its subject, unless the subject only
+    repeats it ("operating system", not "operating system (operating
+    system)")."""
+    return tagged(long_form, "" if subject.lower() == long_form.lower() else subject)
 
 
 def pairs_of_entry(heads, body):
@@ -131,16 +151,16 @@ def pairs_of_entry(heads, body):
     names = [h for h in heads if h not in keys]
     for key in keys:
         for name in names:
-            yield key, tagged(name, next(_senses(body), ("", ""))[0])
+            yield key, _with_subject(name, next(_senses(body), ("", ""))[0])
         for subject, sense in _senses(body):
             long_form = _opening_long_form(sense)
             if long_form:
-                yield key, tagged(long_form, subject)
+                yield key, _with_subject(long_form, subject)
     for subject, sense in _senses(body):
         opening = re.match(r"\(([^()]*)\)", sense)
         if opening and looks_abbreviated(opening.group(1)):
             for name in names:
-                yield opening.group(1), tagged(name, subject)
+                yield opening.group(1), _with_subject(name, subject)
         yield from _pairs_in_text(sense)
 
 

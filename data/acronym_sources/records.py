@@ -8,7 +8,7 @@ the byte 0x02.
 """
 from collections import OrderedDict
 
-from .text import core, has_tag, holds_marker
+from .text import has_tag, holds_marker, is_german, likeness, plural_words, without_trailing_number
 
 MAX_CASE_VARIANTS = 3
 STRIP_PIECES = [".", "-", "/", "&", "?", "'", " [1]", " [2]", " [3]"]
@@ -41,33 +41,66 @@ def meaning_is_valid(meaning):
     return bool(meaning) and _printable_cp1252(meaning) and not holds_marker(meaning)
 
 
+def repeats(held, newcomer):
+    """Whether two meanings of a key are one: equal apart from case,
+    trailing bracketed tags, a plural "s" of a word, or a trailing number
+    that only one of them has ("End Of File 1", "End Of File")."""
+    a, b = likeness(held), likeness(newcomer)
+    return a == b or without_trailing_number(a) == b or a == without_trailing_number(b)
+
+
+def spelling_rank(meaning):
+    """Of two near repeats the better spelt has the lower rank: English
+    rather than a German term spelt alike ("megabyte", not "Megabyte
+    (German)"), no trailing number, fewer plural words, then a bracketed
+    tag (it tells more)."""
+    return (is_german(meaning), without_trailing_number(likeness(meaning)) is not None,
+            plural_words(meaning), not has_tag(meaning))
+
+
+class Meaning:
+    """One meaning of a key with the sources that give it, first one first,
+    and the evidence of its use (order.py): (near, anywhere)."""
+
+    def __init__(self, text, source, evidence=(0, 0)):
+        self.text = text
+        self.sources = [source]
+        self.evidence = evidence
+
+
 class Dictionary:
-    """Meanings per key in the order they arrive, each with its source.
+    """Meanings per key in the order they arrive, each with its sources.
 
     A meaning that repeats one already held under the key or under a
-    spelling of it that differs only in case, apart from case and trailing
-    bracketed tags, is dropped; when only the newcomer carries a tag and the
-    key is the same, it takes the place of the bare one ("application binary
-    interface" gives way to "Application Binary Interface (POE)")."""
+    spelling of it that differs only in case (see repeats()) adds its
+    source to the held one instead. Under the same key the better spelt of
+    the two texts stays, the held one when they rank alike ("application
+    binary interface" gives way to "Application Binary Interface (POE)",
+    "End Of File 1" to "End Of File")."""
 
     def __init__(self):
         self.meanings = OrderedDict()
         self._spellings = {}
 
-    def add(self, key, meaning, source):
-        """Add one meaning; True when it is new to the key."""
-        wanted = core(meaning)
+    def add(self, key, meaning, sources, evidence=(0, 0)):
+        """Add one meaning given by a source name or a list of them; True
+        when it is new to the key."""
+        sources = [sources] if isinstance(sources, str) else list(sources)
         for spelling in self._spellings.get(key.lower(), ()):
-            for i, (held, origin) in enumerate(self.meanings[spelling]):
-                if core(held) != wanted:
+            for held in self.meanings[spelling]:
+                if not repeats(held.text, meaning):
                     continue
-                if spelling == key and has_tag(meaning) and not has_tag(held):
-                    self.meanings[key][i] = (meaning, origin)
+                if spelling == key and spelling_rank(meaning) < spelling_rank(held.text):
+                    held.text = meaning
+                held.sources.extend(s for s in sources if s not in held.sources)
+                held.evidence = tuple(map(max, held.evidence, evidence))
                 return False
         if key not in self.meanings:
             self.meanings[key] = []
             self._spellings.setdefault(key.lower(), []).append(key)
-        self.meanings[key].append((meaning, source))
+        entry = Meaning(meaning, sources[0], evidence)
+        entry.sources.extend(s for s in sources[1:] if s not in entry.sources)
+        self.meanings[key].append(entry)
         return True
 
 
@@ -85,8 +118,8 @@ def with_case_suffixes(dictionary):
         else:
             rank = min(group.index(key), MAX_CASE_VARIANTS - 1)
             target = "%s [%d]" % (group[rank], rank + 1)
-        for meaning, source in meanings:
-            result.add(target, meaning, source)
+        for meaning in meanings:
+            result.add(target, meaning.text, meaning.sources, meaning.evidence)
     return result
 
 

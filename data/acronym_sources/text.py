@@ -25,6 +25,45 @@ def core(meaning):
         text = text[:match.start()]
 
 
+_TRAILING_NUMBER = re.compile(r"^(.*\S)\s+\d+$")
+
+
+def singular(word):
+    """A word without its plural "s": "interfaces" -> "interface"; not
+    "access", "status" or "analysis", whose "s" is no plural."""
+    plural = len(word) > 3 and word.endswith("s") and word[-2].isalpha() and \
+        not word.endswith(("ss", "us", "is"))
+    return word[:-1] if plural else word
+
+
+def likeness(meaning):
+    """The core with every word singular: meanings that share it differ
+    only in case, tags or a plural "s" ("Applications Programming
+    Interface", "application programming interface (programming)")."""
+    return " ".join(singular(w) for w in core(meaning).split(" "))
+
+
+def without_trailing_number(text):
+    """The likeness without a trailing number ("end of file 1" -> "end of
+    file"), or None when it ends in none."""
+    match = _TRAILING_NUMBER.match(text)
+    return match.group(1) if match else None
+
+
+def plural_words(meaning):
+    """How many words of the core lose a plural "s" in its likeness."""
+    return sum(1 for w in core(meaning).split(" ") if singular(w) != w)
+
+
+_GERMAN = re.compile(r"\(German(?:: [^()]*)?\)$")
+
+
+def is_german(meaning):
+    """A German term as Ding's reader tags it: "Ortonkegel (German: Orton
+    cone)", "Ferredoxin (German)"."""
+    return _GERMAN.search(meaning) is not None
+
+
 def has_tag(meaning):
     return core(meaning) != meaning.strip().lower()
 

@@ -2,10 +2,13 @@
 wordnet-base, /usr/share/wordnet/data.*).
 
 A synset lists the words of one sense. Where it holds a word in capitals
-("ATM") beside words of several parts ("automatic_teller_machine"), each
-such word that the capitals abbreviate gives a pair.
+("ATM") beside words of several parts ("automatic_teller_machine") or
+single words ("megabyte" beside "MB"), each such word that the capitals
+abbreviate gives a pair.
 """
 import re
+
+from .abbreviation import looks_abbreviated
 
 NAME = "WordNet"
 PACKAGE = "wordnet-base"
@@ -28,12 +31,21 @@ def _capitals(word):
         not any(c.islower() for c in word)
 
 
+def _one_word_long_form(key, word):
+    """A word of letters that is no other abbreviation nor the key's
+    plural: "megabyte" for MB, "television" for TV; not "MSc" for MS,
+    "ABCs" for ABC or "Calif." for CA."""
+    return len(word) >= 4 and word.isalpha() and not looks_abbreviated(word) and \
+        word.lower() != key.lower() + "s"
+
+
 def pairs_of_synset(words):
     keys = [w for w in words if _capitals(w)]
-    long_forms = [w for w in words if len(re.split(r"[ -]+", w)) > 1 and not _capitals(w)]
+    long_forms = [w for w in words if not _capitals(w)]
     for key in keys:
         for long_form in long_forms:
-            yield key, long_form
+            if len(re.split(r"[ -]+", long_form)) > 1 or _one_word_long_form(key, long_form):
+                yield key, long_form
 
 
 def pairs():

@@ -11,7 +11,7 @@ class Merge(unittest.TestCase):
         dictionary = Dictionary()
         for key, meaning in additions:
             dictionary.add(key, meaning, "test")
-        return {k: [m for m, _ in v] for k, v in with_case_suffixes(dictionary).meanings.items()}
+        return {k: [m.text for m in v] for k, v in with_case_suffixes(dictionary).meanings.items()}
 
     def test_cases(self):
         cases = [
@@ -33,6 +33,26 @@ class Merge(unittest.TestCase):
             # A bracket in front is part of the text.
             ([("ACL", "[MS] Access Compatibility Layer"), ("ACL", "Access Compatibility Layer")],
              {"ACL": ["[MS] Access Compatibility Layer", "Access Compatibility Layer"]}),
+            # Near repeats that differ by a plural "s" or a trailing number are
+            # one meaning; the better spelt text stays, in the first one's place.
+            ([("GUI", "Graphical User Interface (UI)"), ("GUI", "graphical user interfaces")],
+             {"GUI": ["Graphical User Interface (UI)"]}),
+            ([("API", "Applications Programming Interface (programming)"), ("API", "Associacao"),
+              ("API", "Application Programming Interface")],
+             {"API": ["Application Programming Interface", "Associacao"]}),
+            ([("EOF", "End Of File 1"), ("EOF", "End Of Frame"), ("EOF", "End Of File")],
+             {"EOF": ["End Of File", "End Of Frame"]}),
+            ([("EOF", "End Of File"), ("EOF", "End Of File 1")], {"EOF": ["End Of File"]}),
+            # Two numbers, a word that only ends in "s", or another word make two meanings.
+            ([("SHA", "Secure Hash Algorithm 1"), ("SHA", "Secure Hash Algorithm 2")],
+             {"SHA": ["Secure Hash Algorithm 1", "Secure Hash Algorithm 2"]}),
+            ([("BUS", "Bus Unit"), ("BUS", "Bu Unit"), ("AC", "Access Code"), ("AC", "Acces Code")],
+             {"BUS": ["Bus Unit", "Bu Unit"], "AC": ["Access Code", "Acces Code"]}),
+            ([("TLS", "Transport Layer Security"), ("TLS", "Transport Layer Security protocol")],
+             {"TLS": ["Transport Layer Security", "Transport Layer Security protocol"]}),
+            # A German term spelt as the English word gives way to the English one.
+            ([("MB", "Megabyte (German)"), ("MB", "MailBox"), ("MB", "megabyte")],
+             {"MB": ["megabyte", "MailBox"]}),
             # Keys equal ignoring case: suffixes, a fourth spelling joins the third.
             ([("meth", "a"), ("Meth", "b"), ("METH", "c"), ("MeTH", "d"), ("MeTH", "c")],
              {"meth [1]": ["a"], "Meth [2]": ["b"], "METH [3]": ["c", "d"]}),
@@ -40,6 +60,16 @@ class Merge(unittest.TestCase):
         for additions, expected in cases:
             with self.subTest(additions=additions):
                 self.assertEqual(self.meanings(additions), expected)
+
+    def test_sources_of_a_merged_meaning(self):
+        dictionary = Dictionary()
+        for key, meaning, source in [("EOF", "End Of File", "V.E.R.A."), ("EOF", "End of file 1", "NetBSD"),
+                                     ("eof", "end of files", "FOLDOC"), ("EOF", "End Of File", "V.E.R.A."),
+                                     ("EOF", "End Of Frame", "V.E.R.A.")]:
+            dictionary.add(key, meaning, source)
+        merged = with_case_suffixes(dictionary).meanings
+        self.assertEqual([(m.text, m.sources) for m in merged["EOF"]],
+                         [("End Of File", ["V.E.R.A.", "NetBSD", "FOLDOC"]), ("End Of Frame", ["V.E.R.A."])])
 
     def test_core(self):
         self.assertEqual(core("Asymmetric Digital Subscriber Line [technology] (BELLCORE, DSL)"),

@@ -1,7 +1,7 @@
 """The readers' rules on small pieces of their sources' formats."""
 import unittest
 
-from acronym_sources import ding, foldoc, vera
+from acronym_sources import ding, foldoc, vera, wordnet
 from acronym_sources.abbreviation import uses_every_initial
 
 
@@ -61,6 +61,10 @@ class FoldocEntries(unittest.TestCase):
             ("approved by the {Internet Architecture Board} (IAB).", [("IAB", "Internet Architecture Board")]),
             ("a compiler (written in C) for", []),
             ("the chaos in this (ITS) world", []),
+            # A quoted short word in small letters, its plural "s" behind the quotes.
+            ('close {file descriptors} ("fd"s) after', [("fd", "file descriptor")]),
+            ('stores {records} ("plexes"), pointers', []),
+            ('keeps {Transmission Control Blocks} ("TCB"s) here', [("TCB", "Transmission Control Block")]),
         ]
         for text, pairs in cases:
             with self.subTest(text=text):
@@ -75,10 +79,29 @@ class FoldocEntries(unittest.TestCase):
                       "   2. Automatic Teller Machine - a cash dispenser.",
              [("ATM", "Asynchronous Transfer Mode (communications)"), ("ATM", "Automatic Teller Machine")]),
             (["ITP"], "   <Debian> (ITP) A notice of the Intent To Package (ITP).", []),
+            (["operating system", "OS"], "   <operating system> (OS) The low-level software.",
+             [("OS", "operating system")]),
         ]
         for heads, body, pairs in cases:
             with self.subTest(heads=heads):
                 self.assertEqual(sorted(set(foldoc.pairs_of_entry(heads, body))), sorted(pairs))
+
+
+class WordNetSynsets(unittest.TestCase):
+    def test_pairs(self):
+        cases = [
+            (["ATM", "automatic teller machine", "cash machine"],
+             [("ATM", "automatic teller machine"), ("ATM", "cash machine")]),
+            # Single words that are no other abbreviation nor the key's plural.
+            (["megabyte", "M", "MB"], [("M", "megabyte"), ("MB", "megabyte")]),
+            (["MS", "MSc", "Master of Science"], [("MS", "Master of Science")]),
+            (["ABC", "ABCs", "alphabet"], [("ABC", "alphabet")]),
+            (["California", "Golden State", "CA", "Calif."],
+             [("CA", "California"), ("CA", "Golden State")]),
+        ]
+        for words, pairs in cases:
+            with self.subTest(words=words):
+                self.assertEqual(list(wordnet.pairs_of_synset(words)), pairs)
 
 
 class EveryInitial(unittest.TestCase):

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/LookupTerm.h"
+#include "base/TermoraConstants.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace termora::launch {
 
 const char* const kUsage =
     "usage: termora [TERM | --selection]\n"
+    "       termora --help | --version\n"
     "\n"
     "Opens Termora, the acronym and abbreviation dictionary. One Termora runs\n"
     "per user session: a later start hands its request to the running one,\n"
@@ -22,12 +24,17 @@ const char* const kUsage =
     "                 characters; with nothing selected the window only comes\n"
     "                 to the front\n"
     "  --help         show this help\n"
+    "  --version      show the program's name and version\n"
     "\n"
     "The toolkit's own options (-display, -session, -style, -platform, ...) are\n"
     "passed on to it.\n"
     "\n"
     "Exit status: 0 when the window opened or the running Termora took the\n"
     "request, 1 when the running Termora did not answer, 2 on a usage error.\n";
+
+std::string versionText() {
+    return std::string("termora (") + constants::kProgramName + ") " + constants::kVersion + "\n";
+}
 
 namespace {
 
@@ -74,6 +81,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             commandLine.help = true;
+        } else if (arg == "--version") {
+            commandLine.version = true;
         } else if (arg == "--selection") {
             commandLine.selection = true;
         } else if (listed(kToolkitOptionsWithValue, toolkitName)) {

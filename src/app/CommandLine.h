@@ -1,6 +1,6 @@
 #pragma once
 // Termora's command line, read without side effects: a term to look up, the
-// selected text to look up, or the help. The toolkit's own options
+// selected text to look up, the help or the version. The toolkit's own options
 // (-display, -session, -style, ...) are accepted and left to the toolkit.
 
 #include <optional>
@@ -13,6 +13,7 @@ struct CommandLine {
     bool help = false;
     bool selection = false;           // look up the text selected in any program
     std::optional<std::string> term;  // UTF-8, as given
+    bool version = false;
     bool operator==(const CommandLine&) const = default;
 };
 
@@ -26,5 +27,8 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
+
+// The answer to --version: the program's name and version, one line.
+std::string versionText();
 
 }  // namespace termora::launch

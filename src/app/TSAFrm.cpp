@@ -6,6 +6,8 @@
 #include "app/StatusTexts.h"
 #include "base/TermoraConstants.h"
 #include "controls/LinkKeyword.h"
+#include "controls/PaletteIcon.h"
+#include "controls/ReadableColours.h"
 #include "controls/TResizeKit.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
@@ -20,8 +22,8 @@
 #include "reference/EmoticonPage.h"
 #include "reference/FileExtensionPage.h"
 #include "store/Dictionary.h"
-#include "store/UserEntries.h"
 #include "store/generated/AcronymCounts.h"
+#include "store/UserEntries.h"
 #include "support/ContributorPage.h"
 #include "support/DonationSwitch.h"
 #include "support/MorePage.h"
@@ -38,6 +40,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 // The icons are compiled into this library; a static library must register them.
 static void initTermoraResources() { Q_INIT_RESOURCE(termora); }
@@ -61,7 +64,9 @@ TSAFrm::TSAFrm(QWidget* owner)
     initTermoraResources();
     ui->setupUi(this);
     setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/termora-64.png")));
+    ui->Image1->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid %1;").arg(headerBandColour().name()));
+    showPictures();
     showDictionaryFigures();
     ui->lu->setText(QString::fromLatin1(constants::kVersion));
     setHelpKeyword(ui->btnHome, QString::fromLatin1(constants::kHomePage));
@@ -78,7 +83,19 @@ TSAFrm::TSAFrm(QWidget* owner)
 
     const auto navigation = ui->Panel2->findChildren<QAbstractButton*>();
     for (QAbstractButton* button : navigation) {
-        connectReporting(button, &QAbstractButton::clicked, this, [this, button] { spdFreewareClick(button); });
+        // A click, and also a button put down without one: screen readers
+        // toggle a toggle button rather than click it.
+        connectReporting(button, &QAbstractButton::toggled, this, [this, button] {
+            if (!button->isChecked()) return;
+            m_switchedBy = button;
+            QMetaObject::invokeMethod(
+                this, [this] { m_switchedBy = nullptr; }, Qt::QueuedConnection);
+            spdFreewareClick(button);
+        });
+        connectReporting(button, &QAbstractButton::clicked, this, [this, button] {
+            // The click that put it down has brought its page already.
+            if (m_switchedBy != button) spdFreewareClick(button);
+        });
     }
     connect(ui->btnHome, &QAbstractButton::clicked, this, &TSAFrm::BClick);
     connect(ui->btnAbout, &QAbstractButton::clicked, this, &TSAFrm::Button6Click);
@@ -90,7 +107,46 @@ TSAFrm::TSAFrm(QWidget* owner)
     m_timer->start(1000);
 
     FormCreate();
+    nameThePages();
     attachResizeKit();
+}
+
+void TSAFrm::showPictures() {
+    const auto picture = [](const char* name) { return paletteIcon(QStringLiteral(":/icons/%1.svg").arg(name)); };
+    const std::pair<QAbstractButton*, const char*> buttons[] = {
+        {ui->btnHome, "home"},         {ui->btnAbout, "about"},       {ui->btnUpdate, "update"},
+        {ui->btnDonate, "donate"},     {ui->SpeedButton6, "support"}, {ui->spdFreeware, "dictionary"},
+        {ui->SpeedButton1, "online"},  {ui->SpeedButton3, "country"}, {ui->SpeedButton4, "currency"},
+        {ui->SpeedButton5, "fileext"}, {ui->SpeedButton2, "extras"},  {ui->sbMore, "more"},
+    };
+    for (const auto& [button, name] : buttons) button->setIcon(picture(name));
+    // The header's flat buttons show the keyboard's focus with a white ring,
+    // which reads on the band where the style's faint one does not.
+    for (QToolButton* button : {ui->btnHome, ui->btnAbout, ui->btnUpdate, ui->btnDonate})
+        button->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid white; border-radius: 3px; }"));
+    m_programIcon = picture("termora");
+    setWindowIcon(m_programIcon);
+    ui->Icon->installEventFilter(this);
+}
+
+void TSAFrm::drawProgramIcon() {
+    // Drawn for the label's size at the screen's pixels, as the label
+    // scales its picture to its size.
+    ui->Icon->setPixmap(m_programIcon.pixmap(ui->Icon->size(), devicePixelRatio()));
+}
+
+bool TSAFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Icon && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) drawProgramIcon();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSAFrm::nameThePages() {
+    // The tab strip is hidden, so a screen reader learns which page is in
+    // front from the page's own name: its tab's caption.
+    QTabWidget* pages = ui->PageControl1;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->widget(i)->setAccessibleName(pages->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    }
 }
 
 TSAFrm::~TSAFrm() = default;
@@ -100,6 +156,7 @@ void TSAFrm::FormCreate() {
     hidePageTabs();
     ui->PageControl1->setCurrentWidget(ui->ABSht);
     ui->spdFreeware->setChecked(true);
+    keepOneTabStop(ui->spdFreeware);
     setNavigationCaption(ui->spdFreeware, QStringLiteral("Termora"));
     setNavigationCaption(ui->SpeedButton1, QStringLiteral("Acronym \rSearch (OL)"));
     setNavigationCaption(ui->SpeedButton3, QStringLiteral("Country \rCode"));
@@ -135,8 +192,9 @@ void TSAFrm::reportUnloadedLines() {
     // that brings new ones, in the first window.
     const std::vector<BadLine> badLines = programDictionary().takeBadLines();
     if (badLines.empty()) return;
-    QString text = QStringLiteral("Some lines of your own dictionary files could not be loaded; the other lines were "
-                                  "loaded and the files were left as they are:\r");
+    QString text = QStringLiteral(
+        "Some lines of your own dictionary files could not be loaded; the other lines were "
+        "loaded and the files were left as they are:\r");
     for (const std::string& line : describeBadLines(badLines, kBadLinesShown)) {
         text += QLatin1Char('\r') + QString::fromStdString(line);
     }
@@ -162,12 +220,10 @@ void TSAFrm::installPages() {
     connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
     connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
 
-    connect(support, &SupportPage::pageRequested, this, [this](const QString& page) {
-        reportErrors(this, [&] { showPage(page); });
-    });
-    connect(m_contributors, &ContributorPage::pageRequested, this, [this](const QString& page) {
-        reportErrors(this, [&] { showPage(page); });
-    });
+    connect(support, &SupportPage::pageRequested, this,
+            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
+    connect(m_contributors, &ContributorPage::pageRequested, this,
+            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
 }
 
 void TSAFrm::attachResizeKit() {
@@ -183,10 +239,20 @@ void TSAFrm::attachResizeKit() {
     kit->setValidTaskbar(true);
 }
 
+void TSAFrm::keepOneTabStop(QAbstractButton* down) {
+    // The navigation bar is one stop for Tab, at the button that is down, as
+    // a group of radio buttons is; the arrow keys move within it.
+    for (QAbstractButton* button : ui->Panel2->findChildren<QAbstractButton*>())
+        button->setFocusPolicy(button == down ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TSAFrm::hidePageTabs() {
     QTabWidget* pages = ui->PageControl1;
     for (int i = 0; i < pages->count(); ++i) showPageTab(i, false);
     pages->tabBar()->hide();
+    // The hidden strip must not take the keyboard: Tab would stop at it
+    // (the page container hands its focus to the strip) and go no further.
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);
     // Hiding the tab of the page in front hides that page as well; it stays
     // in front, shown, until another page is brought there.
     if (QWidget* front = pages->currentWidget()) front->show();
@@ -216,6 +282,7 @@ void TSAFrm::lookUp(const QString& term) {
 
 void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
     hidePageTabs();
+    keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {
         case 0: ui->PageControl1->setCurrentWidget(ui->ABSht); break;
         case 1: ui->PageControl1->setCurrentWidget(ui->ASSht); break;
@@ -224,6 +291,7 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
             QTabWidget* pages = ui->PageControl1;
             pages->setCurrentWidget(ui->CCCSht);
             for (QWidget* page : {ui->CCCSht, ui->FBSht, ui->shtURLSE}) showPageTab(pages->indexOf(page), true);
+            pages->tabBar()->setFocusPolicy(Qt::TabFocus);
             pages->tabBar()->show();
             break;
         }
@@ -278,10 +346,15 @@ void TSAFrm::FormActivate() {
     if (ui->PageControl1->currentWidget() == ui->ABSht) m_dictionary->focusSearchBox();
 }
 
+bool TSAFrm::event(QEvent* event) {
+    // Another screen may have another pixel density.
+    if (event->type() == QEvent::ScreenChangeInternal) drawProgramIcon();
+    return QWidget::event(event);
+}
+
 void TSAFrm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
-
 
 }  // namespace termora

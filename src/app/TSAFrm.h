@@ -3,6 +3,7 @@
 // status bar. Every further main window (double-click on the icon) is one of
 // these too, with its own controls over the program's one dictionary.
 
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -12,7 +13,7 @@ class QTimer;
 
 namespace Ui {
 class TSAFrm;
-}
+}  // namespace Ui
 
 namespace termora {
 
@@ -56,7 +57,9 @@ public slots:
     void lookUp(const QString& term);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -66,7 +69,11 @@ private:
     void reportUnloadedLines();
     void FormActivate();
     void installPages();
+    void nameThePages();
+    void showPictures();
+    void drawProgramIcon();
     void attachResizeKit();
+    void keepOneTabStop(QAbstractButton* down);
     void hidePageTabs();
     void showPageTab(int index, bool shown);
     void setNavigationCaption(QAbstractButton* button, const QString& caption);
@@ -81,6 +88,9 @@ private:
     ContributorPage* m_contributors;
     MorePage* m_more;
     QTimer* m_timer;
+    QIcon m_programIcon;
+    // The navigation button that was just put down, while its click is handled.
+    QAbstractButton* m_switchedBy = nullptr;
 };
 
 }  // namespace termora

@@ -1,5 +1,6 @@
 #include "app/TermoraApplication.h"
 
+#include "base/TermoraConstants.h"
 #include "platform/ErrorReport.h"
 
 #include <QFont>
@@ -10,6 +11,9 @@ namespace termora {
 
 TermoraApplication::TermoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Termora"));
+    // The desktop matches the windows to the desktop entry by this name
+    // (Wayland's app id), for their icon and name in its task list.
+    setDesktopFileName(QString::fromLatin1(constants::kAppId));
     QFont font = QApplication::font();
     font.setPointSize(8);
     setFont(font);

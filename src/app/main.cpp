@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "termora: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    if (parsed.commandLine->help) {
+    if (parsed.commandLine->help || parsed.commandLine->version) {
         // Help that cannot be written (a full disk, a closed output) is an error.
-        return std::fputs(launch::kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
+        const std::string text = parsed.commandLine->help ? launch::kUsage : launch::versionText();
+        return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
     }
     TermoraApplication app(argc, argv);
     return launch::start(*parsed.commandLine);

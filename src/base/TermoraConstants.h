@@ -2,6 +2,7 @@
 // Termora's own addresses, numbers and accounts in one place. The hosts are
 // placeholders until real ones exist; account keys are empty on purpose.
 
+#include "base/generated/AppId.h"           // kAppId, the desktop's name for Termora
 #include "base/generated/TermoraVersion.h"  // kVersion, the project version
 
 namespace termora::constants {

@@ -1,5 +1,7 @@
 #include "cli/LookupOptions.h"
 
+#include "base/TermoraConstants.h"
+
 #include <charconv>
 
 namespace termora::cli {
@@ -8,6 +10,7 @@ const char* const kLookupUsage =
     "usage: termora-lookup [--method exact|related|text|anagram] [--any-length] [--length N]\n"
     "                      [--keys-only | --count | --json] [--no-user] TERM\n"
     "       termora-lookup [OPTIONS] -\n"
+    "       termora-lookup --help | --version\n"
     "\n"
     "Looks TERM up in Termora's offline acronym dictionary and prints each hit\n"
     "as key, tab, expansion (UTF-8), in the order of the window's result list.\n"
@@ -26,6 +29,7 @@ const char* const kLookupUsage =
     "                 {\"key\": \"...\", \"meanings\": [\"...\", ...]}\n"
     "  --no-user      leave your own entries out: the built-in dictionary alone\n"
     "  --help         show this help\n"
+    "  --version      show the program's name and version\n"
     "\n"
     "With - as TERM the terms are read from standard input, one per line, and\n"
     "answered in turn: each answer is its hits followed by an empty line, or\n"
@@ -37,6 +41,10 @@ const char* const kLookupUsage =
     "Lines of your own files that cannot be loaded are named on standard error;\n"
     "the others are searched.\n"
     "More in the manual page: man termora-lookup\n";
+
+std::string lookupVersionText() {
+    return std::string("termora-lookup (") + constants::kProgramName + ") " + constants::kVersion + "\n";
+}
 
 namespace {
 
@@ -81,6 +89,8 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--any-length") {
             options.sameLength = false;
         } else if (arg == "--no-user") {
@@ -105,7 +115,7 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
             return failure("unknown option \"" + arg + "\"");
         }
     }
-    if (!haveTerm && !options.help) return failure("no TERM given");
+    if (!haveTerm && !options.help && !options.version) return failure("no TERM given");
     options.termsFromInput = options.term == "-";
     return ParseResult{options, {}};
 }

@@ -24,6 +24,7 @@ struct LookupOptions {
     int length = 0;  // 0 = every stripped length
     OutputForm form = OutputForm::Lines;
     bool help = false;
+    bool version = false;
     bool termsFromInput = false;  // TERM "-": one term per line of standard input
     bool userEntries = true;      // the user's own entries besides the built-in ones
     std::string term;             // UTF-8, as given
@@ -38,5 +39,8 @@ struct ParseResult {
 ParseResult parseLookupArguments(const std::vector<std::string>& args);
 
 extern const char* const kLookupUsage;
+
+// The answer to --version: the program's name and version, one line.
+std::string lookupVersionText();
 
 }  // namespace termora::cli

@@ -5,13 +5,12 @@
 #include "cli/Lookup.h"
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
+#include "cli/OwnEntriesLoading.h"
 #include "platform/FileDescriptor.h"
-#include "platform/UserDataFolder.h"
 #include "platform/Windows1252.h"
 #include "store/AcronymTables.h"
 #include "store/OwnEntries.h"
 #include "store/ShownLines.h"
-#include "store/UserEntriesCache.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <unistd.h>
 
@@ -47,18 +45,6 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
                " (Windows-1252 only)";
     }
     return std::nullopt;
-}
-
-// Lines of the user's files named on standard error: more would bury the answer.
-constexpr std::size_t kBadLinesTold = 20;
-
-// The user's entries beside the built-in ones, when there are any, through
-// their cache; the lines that cannot be loaded are told once.
-std::unique_ptr<const OwnEntries> loadOwnEntries() {
-    usercache::LoadedEntries user =
-        usercache::load(data::kAcronymEntries, paths::userDataFolder(), paths::userCacheFolder());
-    for (const std::string& line : describeBadLines(user.badLines, kBadLinesTold)) tell(line);
-    return std::move(user.own);
 }
 
 int answerTerm(const cli::LookupOptions& options, const cli::LookupData& dictionary) {
@@ -143,11 +129,12 @@ int main(int argc, char** argv) {
         tell(parsed.error + " (see --help)");
         return 2;
     }
-    if (parsed.options->help) {
-        const int code = posixio::writeAll(STDOUT_FILENO, cli::kLookupUsage);
+    if (parsed.options->help || parsed.options->version) {
+        const std::string text = parsed.options->help ? cli::kLookupUsage : cli::lookupVersionText();
+        const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
-    const std::unique_ptr<const OwnEntries> own = parsed.options->userEntries ? loadOwnEntries() : nullptr;
+    const std::unique_ptr<const OwnEntries> own = parsed.options->userEntries ? cli::loadOwnEntries(tell) : nullptr;
     const cli::LookupData dictionary{data::kAcronymEntries, data::kShownLines, own.get()};
     if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
     return answerTerm(*parsed.options, dictionary);

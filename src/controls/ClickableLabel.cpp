@@ -1,5 +1,7 @@
 #include "controls/ClickableLabel.h"
 
+#include "controls/ReadableColours.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
@@ -7,15 +9,36 @@ namespace termora {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
+namespace {
+
+// The classic link blue, where the palette lets it read well.
+const QColor kLinkColour(0, 0, 0xee);
+
+}  // namespace
+
 void ClickableLabel::setDrawnAsLink(bool link) {
     m_drawnAsLink = link;
-    if (link) {
-        setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("color: #0000ee; text-decoration: underline;"));
-    } else {
-        unsetCursor();
-        setStyleSheet(QString());
+    if (link) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
+    showLinkColour();
+}
+
+void ClickableLabel::showLinkColour() {
+    if (!m_drawnAsLink) {
+        if (!styleSheet().isEmpty()) setStyleSheet(QString());
+        return;
     }
+    const QColor colour = readableTextColour(*this, kLinkColour, palette().color(QPalette::Window));
+    const QString sheet = QStringLiteral("color: %1; text-decoration: underline;").arg(colour.name());
+    // Setting a style sheet changes the palette: only a new colour is set.
+    if (sheet != styleSheet()) setStyleSheet(sheet);
+}
+
+void ClickableLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The background the link stands on comes from the parent and the desktop.
+    if (m_drawnAsLink && (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange))
+        showLinkColour();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

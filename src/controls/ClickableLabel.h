@@ -1,7 +1,7 @@
 #pragma once
 // A label that reports clicks, double-clicks and right-clicks, for the
 // window's labels that double as small tools or links. Drawn as a link
-// (blue, underlined, hand cursor) when its form sets drawnAsLink.
+// (link blue made readable on its background, underlined, hand cursor) when its form sets drawnAsLink.
 
 #include <QLabel>
 
@@ -25,8 +25,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showLinkColour();
+
     bool m_drawnAsLink = false;
 };
 

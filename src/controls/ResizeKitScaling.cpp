@@ -21,6 +21,15 @@ AxisFactors resolutionFactors(const DesignMetrics& design, Resolution current) {
     return k;
 }
 
+SizeSettings sizeSettingsAt(const SizeSettings& settings, const DesignMetrics& design, Resolution current) {
+    const AxisFactors k = resolutionFactors(design, current);
+    const auto at = [](int value, double factor) {
+        return value == 0 ? 0 : roundScaled(value / static_cast<long double>(factor));
+    };
+    return {at(settings.formWidth, k.x),     at(settings.formHeight, k.y),   at(settings.formMaxWidth, k.x),
+            at(settings.formMaxHeight, k.y), at(settings.formMinWidth, k.x), at(settings.formMinHeight, k.y)};
+}
+
 AxisFactors loadLayoutFactors(AxisFactors resolution, WindowBorder border, Size formSize, bool maximized) {
     const bool keepsOwnSize = formSize.width == 0 && formSize.height == 0;
     if (border == WindowBorder::None && maximized) return resolution;
@@ -39,9 +48,11 @@ std::optional<PassFactors> passFactors(Size client, const DesignMetrics& design,
     if (!design.usable()) return std::nullopt;
     PassFactors f;
     if (current.dpiX != 0)
-        f.xScale = static_cast<double>(client.width) / design.clientWidth * (static_cast<double>(design.dpiX) / current.dpiX);
+        f.xScale =
+            static_cast<double>(client.width) / design.clientWidth * (static_cast<double>(design.dpiX) / current.dpiX);
     if (current.dpiY != 0)
-        f.yScale = static_cast<double>(client.height) / design.clientHeight * (static_cast<double>(design.dpiY) / current.dpiY);
+        f.yScale = static_cast<double>(client.height) / design.clientHeight *
+                   (static_cast<double>(design.dpiY) / current.dpiY);
     f.fontScale = f.xScale > f.yScale ? f.yScale : f.xScale;
     return f;
 }
@@ -52,7 +63,9 @@ int atLeastOne(int value) { return value == 0 ? 1 : value; }
 
 int scaled(int value, double factor) { return roundScaled(static_cast<long double>(value) * factor); }
 
-int unscaled(int value, double factor) { return factor == 0.0 ? 0 : roundScaled(value / static_cast<long double>(factor)); }
+int unscaled(int value, double factor) {
+    return factor == 0.0 ? 0 : roundScaled(value / static_cast<long double>(factor));
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // sizes it gives each control.
 
 #include "controls/ResizeKitGeometry.h"
+#include "controls/ResizeKitSettings.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ struct AxisFactors {
 // kx = design dpi / current dpi per axis; an axis whose current resolution is
 // unknown (0) keeps 1.
 AxisFactors resolutionFactors(const DesignMetrics& design, Resolution current);
+
+// The six size settings, given in pixels at the design resolution, in pixels
+// at the current one: larger on a screen of more dots per inch, as the
+// controls are. Unchanged where Qt scales by device pixels itself, as it
+// then reports the design resolution.
+SizeSettings sizeSettingsAt(const SizeSettings& settings, const DesignMetrics& design, Resolution current);
 
 enum class WindowBorder { Sizeable, None, Dialog };
 

@@ -29,6 +29,7 @@ struct SizeSettings {
     // Each limit pair applies only while both of its values are set.
     bool hasMaximum() const { return formMaxWidth > 0 && formMaxHeight > 0; }
     bool hasMinimum() const { return formMinWidth > 0 && formMinHeight > 0; }
+    friend bool operator==(const SizeSettings&, const SizeSettings&) = default;
 };
 
 }  // namespace termora::resizekit

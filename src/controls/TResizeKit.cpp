@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace termora {
 
 namespace {
@@ -138,11 +140,23 @@ void TResizeKit::load() {
                              control->font().pointSize(), parentFont, parentFont});
     }
 
+    m_window->windowHandle()->installEventFilter(this);
     connect(m_window->windowHandle(), &QWindow::screenChanged, this, &TResizeKit::followScreen);
     followScreen(m_window->screen());
 }
 
 bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window->windowHandle()) {
+        // A window manager frames the window only once it is shown, so the
+        // first placement may not have known the frame: placed again, once,
+        // when the window first appears with its frame.
+        if (event->type() == QEvent::Expose && m_placement && m_window->windowHandle()->isExposed()) {
+            const Placement placed = *std::exchange(m_placement, std::nullopt);
+            if (m_window->windowHandle()->frameMargins() != placed.frame && !m_window->isMaximized())
+                placeWindow(placed.outer);
+        }
+        return false;
+    }
     if (watched != m_window) return false;
     if (event->type() == QEvent::Show) {
         load();
@@ -158,8 +172,10 @@ bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
 void TResizeKit::windowShown() {
     if (!m_resized) {
         const QSize outer = m_window->frameGeometry().size();
-        placeWindow(resizekit::firstShowSize({outer.width(), outer.height()}, m_size,
-                                             availableArea(m_screenSource(*m_window))));
+        const resizekit::Size size = resizekit::firstShowSize({outer.width(), outer.height()}, sizesOnScreen(),
+                                                              availableArea(m_screenSource(*m_window)));
+        placeWindow(size);
+        m_placement = Placement{size, m_window->windowHandle()->frameMargins()};
     }
     // Showing again after being minimized or hidden counts as a size change.
     runPass(m_window->size());
@@ -173,7 +189,7 @@ void TResizeKit::windowResized() {
         // window beyond its limits: correct the rectangle as if sizing.
         const Screen screen = m_screenSource(*m_window);
         const resizekit::Rect outer = outerRect(screen);
-        const resizekit::Rect limited = resizekit::limitSizingRect(outer, m_size);
+        const resizekit::Rect limited = resizekit::limitSizingRect(outer, sizesOnScreen());
         if (limited != outer) moveWindow({limited.left, limited.top}, {limited.width(), limited.height()}, screen);
     }
     // The size now, which a correction above may have changed.
@@ -261,7 +277,7 @@ void TResizeKit::correctMaximized() {
     if (!m_window->isMaximized()) return;
     const Screen screen = m_screenSource(*m_window);
     if (const auto at =
-            resizekit::maximizedCorrection(outerRect(screen), m_size, availableArea(screen), m_validTaskbar))
+            resizekit::maximizedCorrection(outerRect(screen), sizesOnScreen(), availableArea(screen), m_validTaskbar))
         m_window->move(screen.geometry.left + at->x, screen.geometry.top + at->y);
 }
 
@@ -281,8 +297,9 @@ void TResizeKit::applySizeLimits() {
     }
     const QSize frame = m_window->frameGeometry().size() - m_window->size();
     QSize minimum = m_ownMinimum;
-    if (m_size.hasMinimum()) minimum = QSize(m_size.formMinWidth, m_size.formMinHeight) - frame;
-    const resizekit::Size maximum = resizekit::maximumSize(m_size, availableArea(m_screenSource(*m_window)));
+    const resizekit::SizeSettings sizes = sizesOnScreen();
+    if (sizes.hasMinimum()) minimum = QSize(sizes.formMinWidth, sizes.formMinHeight) - frame;
+    const resizekit::Size maximum = resizekit::maximumSize(sizes, availableArea(m_screenSource(*m_window)));
     m_window->setMinimumSize(minimum.expandedTo(QSize(0, 0)));
     m_window->setMaximumSize(QSize(maximum.width, maximum.height) - frame);
 }
@@ -292,6 +309,10 @@ void TResizeKit::followScreen(QScreen* screen) {
     m_followedScreen = screen;
     if (screen != nullptr) connect(screen, &QScreen::availableGeometryChanged, this, &TResizeKit::applySizeLimits);
     applySizeLimits();
+}
+
+resizekit::SizeSettings TResizeKit::sizesOnScreen() const {
+    return resizekit::sizeSettingsAt(m_size, m_design, m_resolution);
 }
 
 QList<QWidget*> TResizeKit::trackedControls() const {

@@ -12,6 +12,7 @@
 #include "controls/ResizeKitValidation.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -121,6 +122,8 @@ private:
     void applySizeLimits();
     void followScreen(QScreen* screen);
 
+    // The size settings in pixels of the screen's resolution.
+    resizekit::SizeSettings sizesOnScreen() const;
     QList<QWidget*> trackedControls() const;
     Record* recordOf(const QWidget* control);
     resizekit::AvailableArea availableArea(const Screen& screen) const;
@@ -159,6 +162,13 @@ private:
     QSize m_ownMaximum;
     bool m_fixedSize = false;
     QPointer<QScreen> m_followedScreen;
+    // The first placement, until the window first appears: the outer size
+    // it was given and the frame known then.
+    struct Placement {
+        resizekit::Size outer;
+        QMargins frame;
+    };
+    std::optional<Placement> m_placement;
 };
 
 }  // namespace termora

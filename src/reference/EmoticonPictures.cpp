@@ -358,17 +358,18 @@ using Painter = void (*)(QPainter&);
 
 // In the order of kEmoticons.
 constexpr std::array<Painter, kEmoticons.size()> kPainters = {
-    drawSmile, drawTongue, drawWink,   drawGrin,   drawCurlyLips, drawKiss,     drawGrumpy,
-    drawGlasses, drawSunglasses, drawUpset, drawConfused, drawShark, drawGasp, drawPacman,
-    drawSquint, drawDevil, drawUnsure, drawFrown, drawCry, drawAda, drawRobot,
-    drawHeart, drawAngel, drawKiki, drawPenguin, drawFortyTwo, drawThumbUp, drawPoop,
+    drawSmile,   drawTongue,     drawWink,   drawGrin,     drawCurlyLips, drawKiss,    drawGrumpy,
+    drawGlasses, drawSunglasses, drawUpset,  drawConfused, drawShark,     drawGasp,    drawPacman,
+    drawSquint,  drawDevil,      drawUnsure, drawFrown,    drawCry,       drawAda,     drawRobot,
+    drawHeart,   drawAngel,      drawKiki,   drawPenguin,  drawFortyTwo,  drawThumbUp, drawPoop,
 };
 
 }  // namespace
 
-QImage emoticonPicture(std::size_t row) {
+QImage emoticonPicture(std::size_t row, int scale) {
     if (row >= kPainters.size()) throw std::out_of_range("no emoticon at that row");
-    QImage image(kEmoticonPictureSize, kEmoticonPictureSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kEmoticonPictureSize * scale, kEmoticonPictureSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -10,7 +10,8 @@ namespace termora::reference {
 
 inline constexpr int kEmoticonPictureSize = 16;
 
-// The picture of the emoticon at the given position of kEmoticons.
-QImage emoticonPicture(std::size_t row);
+// The picture of the emoticon at the given position of kEmoticons, drawn
+// with scale device pixels a pixel for dense screens.
+QImage emoticonPicture(std::size_t row, int scale = 1);
 
 }  // namespace termora::reference

@@ -3,6 +3,7 @@
 #include "base/TermoraConstants.h"
 #include "controls/ClickableLabel.h"
 #include "controls/LinkKeyword.h"
+#include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
 #include "support/ProgramBadge.h"
 #include "support/SupportLinks.h"
@@ -23,7 +24,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->lblUpdated->setText(support::lastUpdatedText(version));
     ui->lblMaker->setText(QString::fromLatin1(constants::kMakerNotice));
     QPalette footer = ui->pnlFooter->palette();
-    footer.setColor(QPalette::Window, QColor(89, 141, 211));
+    footer.setColor(QPalette::Window, headerBandColour());
     footer.setColor(QPalette::WindowText, Qt::white);
     ui->pnlFooter->setPalette(footer);
 

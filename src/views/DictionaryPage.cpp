@@ -3,7 +3,9 @@
 #include "ui_DictionaryPage.h"
 
 #include "controls/ClickableLabel.h"
+#include "controls/ContrastRules.h"
 #include "controls/CounterText.h"
+#include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
 #include "search/SearchRun.h"
 #include "search/SearchScheduler.h"
@@ -37,12 +39,6 @@ constexpr int kGridKeyWidth = 90;
 constexpr int kGridExpansionWidth = 446;
 constexpr int kGridExpansionMinWidth = 200;
 
-void setLabelColour(QWidget* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
 DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
@@ -56,9 +52,9 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     ui->setupUi(this);
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
-    setLabelColour(ui->ls, kFilterActiveColour);
-    setLabelColour(ui->NI, Qt::black);
-    setLabelColour(ui->ownMeanings, kOwnColour);
+    // The field inside the spin box is read out on its own as well.
+    ui->K->findChild<QLineEdit*>()->setAccessibleName(QStringLiteral("Column Number"));
+    showColours();
     ui->ownMeanings->hide();
 
     ui->SAL->setModel(m_list);
@@ -170,6 +166,29 @@ void DictionaryPage::showExportedLines(const QStringList& lines) {
     ui->EL->addItems(lines);
 }
 
+void DictionaryPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A desktop switched between light and dark: the colours follow.
+    if (event->type() == QEvent::PaletteChange) {
+        showColours();
+        if (!ui->Kep->document()->isEmpty()) ArrangeMeanings();
+    }
+}
+
+void DictionaryPage::showColours() {
+    // The filter's caption is green while it applies, grey (inactive) in the
+    // Modern view, where an inactive text needs less contrast.
+    if (ui->vsClassic->isChecked()) {
+        setReadableLabelColour(*ui->ls, kFilterActiveColour);
+    } else {
+        QPalette inactive = ui->ls->palette();
+        inactive.setColor(QPalette::WindowText, readableColour(kFilterInactiveColour, palette().color(QPalette::Window),
+                                                               contrast::kLargeText));
+        ui->ls->setPalette(inactive);
+    }
+    setReadableLabelColour(*ui->ownMeanings, kOwnColour);
+}
+
 void DictionaryPage::CariClick() { m_scheduler->request(); }
 
 void DictionaryPage::FindChange() {
@@ -252,7 +271,7 @@ void DictionaryPage::vsClassicClick(QAbstractButton* sender) {
     const bool classic = ui->vsClassic->isChecked();
     ui->SAL->setVisible(classic);
     ui->Grid->setVisible(ui->vsModern->isChecked());
-    setLabelColour(ui->ls, classic ? kFilterActiveColour : kFilterInactiveColour);
+    showColours();
     showExpansion(QString());
     ui->SAL->selectionModel()->clear();
     const int tag = sender->property("tag").toInt();
@@ -299,7 +318,7 @@ void DictionaryPage::ArrangeMeanings() {
         // The user's meanings in a colour of their own, the markers in them
         // bold blue as all markers are.
         QTextCharFormat own;
-        own.setForeground(kOwnColour);
+        own.setForeground(readableTextColour(*ui->Kep, kOwnColour, palette().color(QPalette::Base)));
         own.setFontItalic(true);
         cursor.setPosition(m_ownFrom);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -307,7 +326,7 @@ void DictionaryPage::ArrangeMeanings() {
     }
     QTextCharFormat marker;
     marker.setFontWeight(QFont::Bold);
-    marker.setForeground(kMarkerColour);
+    marker.setForeground(readableTextColour(*ui->Kep, kMarkerColour, palette().color(QPalette::Base)));
     for (const TextRange& range : arranged.markers) {
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);

@@ -18,7 +18,7 @@ class QAbstractItemView;
 
 namespace Ui {
 class DictionaryPage;
-}
+}  // namespace Ui
 
 namespace termora {
 
@@ -102,11 +102,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The text into the view, the user's own meanings from ownFrom (a
     // position in text; npos for none).
     void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos);
+    // The page's own colours, made readable on the current palette.
+    void showColours();
     void setListColumns(int columns);
     void selectFirstKeyAndShow();
     void setCounter(int count);
@@ -126,7 +129,7 @@ private:
     LengthBuckets m_buckets;
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
-    qreal m_listDesignPointSize = 0;    // the result list's font size at design
+    qreal m_listDesignPointSize = 0;   // the result list's font size at design
 };
 
 }  // namespace termora

@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace termora {
 namespace {
@@ -33,6 +34,8 @@ OnlineSearchPage::OnlineSearchPage(QWidget* parent, const QString& browserFile, 
       m_browserFile(browserFile),
       m_startingFile(startingFile) {
     ui->setupUi(this);
+    // The list's own field is read out on its own as well.
+    if (QLineEdit* field = ui->cmbBList->lineEdit()) field->setAccessibleName(QStringLiteral("Browser Location"));
     for (const web::AcronymSite& site : web::kAcronymSites) {
         auto* button = findChild<QPushButton*>(QLatin1String(site.button));
         connectReporting(button, &QPushButton::clicked, this, [this, button] { MSSearch(button); });

@@ -4,6 +4,7 @@
 
 #include "base/TermoraConstants.h"
 #include "controls/ClickableLabel.h"
+#include "controls/ReadableColours.h"
 #include "platform/AppPaths.h"
 #include "platform/ConnectionState.h"
 #include "platform/Dialogs.h"
@@ -60,6 +61,10 @@ TfrmUCheck::TfrmUCheck(QWidget* parent)
       ui(std::make_unique<Ui::TfrmUCheck>()),
       m_updateAddress(updateScript(k::kUpdateServer2)) {
     ui->setupUi(this);
+    // The two version headers wear the main window's header band.
+    const QString band = QStringLiteral("background-color: %1; color: white;").arg(headerBandColour().name());
+    ui->Panel1->setStyleSheet(band);
+    ui->Panel2->setStyleSheet(band);
     ui->lblCurrent->setText(QString::fromLatin1(k::kVersion).trimmed());
 
     auto* servers = new QButtonGroup(this);
@@ -124,9 +129,7 @@ void TfrmUCheck::lblResClick() {
 void TfrmUCheck::showResult(const QString& text, const QColor& colour, const QString& downloadLink) {
     m_downloadLink = downloadLink;
     ui->lblRes->setText(text);
-    QPalette palette = ui->lblRes->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    ui->lblRes->setPalette(palette);
+    setReadableLabelColour(*ui->lblRes, colour);
     // The hand only over a line that leads somewhere.
     if (downloadLink.isEmpty()) {
         ui->lblRes->unsetCursor();

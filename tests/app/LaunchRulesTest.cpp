@@ -39,6 +39,7 @@ TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
         {{"--selection"}, CommandLine{false, true, std::nullopt}, ""},
         {{"--help"}, CommandLine{true, false, std::nullopt}, ""},
         {{"-h", "ram"}, CommandLine{true, false, "ram"}, ""},
+        {{"--version"}, CommandLine{false, false, std::nullopt, true}, ""},
         // The toolkit's options, with and without their values, pass.
         {{"-session", "1f2e", "ram"}, CommandLine{false, false, "ram"}, ""},
         {{"--display", ":1", "--selection"}, CommandLine{false, true, std::nullopt}, ""},

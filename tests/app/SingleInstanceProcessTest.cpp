@@ -5,6 +5,7 @@
 // What the first window shows is asked over the same socket.
 
 #include "app/SingleInstance.h"
+#include "base/TermoraConstants.h"
 #include "common/HangGuard.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
@@ -172,6 +173,31 @@ private slots:
         QCOMPARE(later.exitCode, 1);
         QVERIFY2(later.errors.contains("termora: the running Termora does not answer"), qPrintable(later.errors));
         QLocalServer::removeServer(socketPath());
+    }
+
+    // The help and the version are written before any window system is
+    // reached: with none to reach, the toolkit would end the program.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--version") << "--version" << QStringLiteral("termora (Termora) %1\n").arg(constants::kVersion);
+        QTest::newRow("--help") << "--help"
+                                << "usage: termora [TERM | --selection]\n";
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.start(TERMORA, {option});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(out.startsWith(expected), qPrintable(out));
     }
 
 private:

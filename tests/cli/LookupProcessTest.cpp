@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TermoraConstants.h"
 #include "common/ReferenceSearch.h"
 #include "store/AcronymStore.h"
 #include "store/ShownLines.h"
@@ -80,7 +81,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         bool contains = false;
         const char* inputFile = nullptr;
     } cases[] = {
-        {"ATM", "", 0, "ATM\t<1> Abstract Test Method", "", true},
+        {"ATM", "", 0, "ATM\t<1> Asynchronous Transfer Mode (ATM)", "", true},
         {"--keys-only atm", "", 0, "ATMARP\n", "", true},
         {"--method related --keys-only sap", "", 0, "ASAP\n", "", true},
         {"--method text --keys-only 'teller machine'", "", 0, "ATM\n", "", true},
@@ -111,6 +112,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         {"\"$(printf 'ram\\377')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xFF)"},
         {"\"$(printf '\\303(')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xC3)"},
         {"--help", "", 0, "usage: termora-lookup", "", true},
+        {"--version", "", 0, std::string("termora-lookup (Termora) ") + termora::constants::kVersion + "\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -245,7 +247,7 @@ TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
     const LookupRun ram = lookup("ram");
     EXPECT_EQ(ram.exitCode, 0);
     EXPECT_NE(ram.out.find("RAM\t<1> Random Access Memory (RAM, IC) <2> "), std::string::npos) << ram.out;
-    EXPECT_NE(ram.out.find(" <6> read/write memory <7> Rapid Access Mine\n"), std::string::npos) << ram.out;
+    EXPECT_NE(ram.out.find(" <6> Rate Adaptive Mode (DSL) <7> Rapid Access Mine\n"), std::string::npos) << ram.out;
     EXPECT_EQ(std::count(ram.out.begin(), ram.out.end(), '\n'), std::count(ram.out.begin(), ram.out.end(), '\t'));
     EXPECT_TRUE(ram.err.starts_with(told)) << ram.err;
     EXPECT_EQ(std::count(ram.err.begin(), ram.err.end(), '\n'), 21);  // twenty lines and the rest counted

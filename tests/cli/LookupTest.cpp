@@ -63,6 +63,7 @@ TEST(LookupArguments, ParsesOptionsAndRejectsBadOnes) {
         EXPECT_EQ(result.options->termsFromInput, c.fromInput);
     }
     EXPECT_TRUE(parseLookupArguments({"--help"}).options->help);
+    EXPECT_TRUE(parseLookupArguments({"--version"}).options->version);
     EXPECT_TRUE(parseLookupArguments({"x"}).options->userEntries);
     EXPECT_FALSE(parseLookupArguments({"--no-user", "x"}).options->userEntries);
     EXPECT_EQ(parseLookupArguments({"--count", "--json", "a"}).error, "choose one of --keys-only, --count and --json");

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# termora-lookup's bash completion offers its options and method names, and
-# its options are the same in --help, the manual page and the completion;
-# the manual page renders without warnings.
-# Usage: check_completion_and_manual.sh TERMORA_LOOKUP SOURCE_DIR
+# The bash completions of termora-lookup and termora offer their options
+# (and termora-lookup's method names), and each program's options are the
+# same in its --help, its manual page and its completion; the manual pages
+# render without warnings.
+# Usage: check_completion_and_manual.sh TERMORA_LOOKUP LOOKUP_SOURCE_DIR TERMORA TERMORA_SOURCE_DIR
 set -uo pipefail
 lookup=$1
 source_dir=$2
+termora=$3
+termora_source_dir=$4
 failures=0
 fail() {
   echo "FAILED: $*"
@@ -14,6 +17,8 @@ fail() {
 
 # shellcheck source=/dev/null
 source "$source_dir/termora-lookup.bash"
+# shellcheck source=/dev/null
+source "$termora_source_dir/termora.bash"
 # Each case: the words on the command line (the last one being completed),
 # a bar, and the words offered.
 while IFS='|' read -r line expected; do
@@ -21,12 +26,12 @@ while IFS='|' read -r line expected; do
   [[ $line == *' ' ]] && COMP_WORDS+=('')
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMPREPLY=()
-  _termora_lookup
+  "$(complete -p "${COMP_WORDS[0]}" | sed 's/.*-F \([^ ]*\).*/\1/')"
   offered="${COMPREPLY[*]}"
   [ "$offered" = "$expected" ] || fail "completing '$line' offers '$offered', not '$expected'"
 done << 'CASES'
 termora-lookup --m|--method
-termora-lookup --|--method --any-length --length --keys-only --count --json --no-user --help --
+termora-lookup --|--method --any-length --length --keys-only --count --json --no-user --help --version --
 termora-lookup --c|--count
 termora-lookup --n|--no-user
 termora-lookup --method |exact related text anagram
@@ -35,26 +40,39 @@ termora-lookup --count --method t|text
 termora-lookup --length 1|1 10 11 12 13 14 15 16 17 18 19
 termora-lookup ra|
 termora-lookup -- --j|
+termora --|--selection --help --version --
+termora --v|--version
+termora ram|
+termora -- --s|
 CASES
 
 options_of() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
-help_options=$("$lookup" --help | options_of)
-manual_options=$(sed 's/\\-/-/g' "$source_dir/termora-lookup.1" | options_of)
-completed_options=$(grep -o -- "-W '--[^']*'" "$source_dir/termora-lookup.bash" | options_of)
-[ -n "$help_options" ] || fail "--help names no option"
-[ "$help_options" = "$manual_options" ] || fail "--help and the manual page differ: $(diff <(echo "$help_options") <(echo "$manual_options") | tr '\n' ' ')"
-[ "$help_options" = "$completed_options" ] || fail "--help and the completion differ: $(diff <(echo "$help_options") <(echo "$completed_options") | tr '\n' ' ')"
-for option in $help_options; do
-  errors=$("$lookup" "$option" 2>&1 > /dev/null < /dev/null)
-  [[ $errors != *"unknown option"* ]] || fail "$option is documented but not accepted"
-done
+# check_agreement PROGRAM MANUAL COMPLETION: one set of options in the
+# program's --help, its manual page and its completion, each accepted.
+check_agreement() {
+  local program=$1 manual=$2 completion=$3 name
+  name=$(basename "$program")
+  local help_options manual_options completed_options
+  help_options=$("$program" --help | options_of)
+  manual_options=$(sed 's/\\-/-/g' "$manual" | options_of)
+  completed_options=$(grep -o -- "-W '--[^']*'" "$completion" | options_of)
+  [ -n "$help_options" ] || fail "$name --help names no option"
+  [ "$help_options" = "$manual_options" ] || fail "$name: --help and the manual page differ: $(diff <(echo "$help_options") <(echo "$manual_options") | tr '\n' ' ')"
+  [ "$help_options" = "$completed_options" ] || fail "$name: --help and the completion differ: $(diff <(echo "$help_options") <(echo "$completed_options") | tr '\n' ' ')"
+  # With --help after it an option is read and the help shown: no window opens.
+  for option in $help_options; do
+    errors=$("$program" "$option" --help 2>&1 > /dev/null < /dev/null)
+    [[ $errors != *"unknown option"* ]] || fail "$name: $option is documented but not accepted"
+  done
+  if command -v groff > /dev/null; then
+    warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page of $name: $warnings"
+  else
+    fail "groff is missing, the manual page of $name was not checked"
+  fi
+}
+check_agreement "$lookup" "$source_dir/termora-lookup.1" "$source_dir/termora-lookup.bash"
+check_agreement "$termora" "$termora_source_dir/termora.1" "$termora_source_dir/termora.bash"
 
-if command -v groff > /dev/null; then
-  warnings=$(groff -man -Tutf8 -ww -z "$source_dir/termora-lookup.1" 2>&1)
-  [ -z "$warnings" ] || fail "the manual page: $warnings"
-else
-  fail "groff is missing, the manual page was not checked"
-fi
-
-[ "$failures" -eq 0 ] && echo "completion and manual page agree with --help"
+[ "$failures" -eq 0 ] && echo "completions and manual pages agree with --help"
 exit "$((failures > 0))"

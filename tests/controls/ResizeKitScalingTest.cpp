@@ -19,8 +19,16 @@ TEST(RoundScaled, AddsAHalfAndTruncatesTowardZero) {
         long double value;
         int expected;
     } cases[] = {
-        {2.5L, 3}, {2.49L, 2}, {-4.5L, -4}, {-5.0L, -4}, {-5.6L, -5}, {0.49L, 0}, {-0.5L, 0}, {211.25L, 211},
-        {1e12L, std::numeric_limits<int>::max()}, {-1e12L, std::numeric_limits<int>::min()},
+        {2.5L, 3},
+        {2.49L, 2},
+        {-4.5L, -4},
+        {-5.0L, -4},
+        {-5.6L, -5},
+        {0.49L, 0},
+        {-0.5L, 0},
+        {211.25L, 211},
+        {1e12L, std::numeric_limits<int>::max()},
+        {-1e12L, std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) EXPECT_EQ(roundScaled(c.value), c.expected) << static_cast<double>(c.value);
 }
@@ -121,9 +129,9 @@ TEST(ScalingPass, FontSizes) {
         int control;
         int window;
     } cases[] = {
-        {8, 1.0, 8, 8}, {8, 1.25, 10, 10}, {9, 0.95, 8, 9},  // control truncates, window rounds
-        {8, 0.1, 1, 1},                                     // 0.8: truncation gives 0, which becomes 1
-        {8, 0.05, 1, 1},                                    // 0.4 rounds to 0: no font is smaller than 1 point
+        {8, 1.0, 8, 8},   {8, 1.25, 10, 10}, {9, 0.95, 8, 9},  // control truncates, window rounds
+        {8, 0.1, 1, 1},                                        // 0.8: truncation gives 0, which becomes 1
+        {8, 0.05, 1, 1},                                       // 0.4 rounds to 0: no font is smaller than 1 point
         {8, 2.0, 16, 16},
     };
     for (const auto& c : cases) {
@@ -189,4 +197,21 @@ TEST(NameList, LookupIgnoresCaseButNotBlanks) {
 }
 
 }  // namespace
+TEST(SizeSettings, FollowTheResolutionLikeTheControls) {
+    const SizeSettings main{761, 661, 0, 0, 550, 550};
+    struct Case {
+        Resolution screen;
+        SizeSettings expected;
+    };
+    const Case cases[] = {
+        {{96, 96}, main},                              // Qt scales by device pixels: design pixels
+        {{192, 192}, {1522, 1322, 0, 0, 1100, 1100}},  // 192 dpi without Qt's scaling
+        {{120, 96}, {951, 661, 0, 0, 687, 550}},       // each axis by its own resolution (550 / 0.8 rounds down)
+        {{0, 0}, main},                                // resolution unknown
+    };
+    for (const Case& c : cases) EXPECT_EQ(sizeSettingsAt(main, {745, 623, 96, 96}, c.screen), c.expected);
+    EXPECT_EQ(sizeSettingsAt({400, 300, 800, 600, 200, 150}, {400, 300, 96, 96}, {144, 144}),
+              (SizeSettings{600, 450, 1200, 900, 300, 225}));
+}
+
 }  // namespace termora::resizekit

@@ -177,9 +177,12 @@ private slots:
         QTest::addColumn<int>("pos");
         QTest::addColumn<QSize>("formSize");
         QTest::addColumn<QRect>("outer");
-        QTest::newRow("middle centre") << int(TResizeFormPos::rpMiddleCenter) << QSize(761, 661) << QRect(131, 33, 761, 661);
-        QTest::newRow("bottom right") << int(TResizeFormPos::rpBottomRight) << QSize(761, 661) << QRect(263, 67, 761, 661);
-        QTest::newRow("larger than the free area") << int(TResizeFormPos::rpTopLeft) << QSize(1100, 800) << QRect(0, 0, 1024, 728);
+        QTest::newRow("middle centre") << int(TResizeFormPos::rpMiddleCenter) << QSize(761, 661)
+                                       << QRect(131, 33, 761, 661);
+        QTest::newRow("bottom right") << int(TResizeFormPos::rpBottomRight) << QSize(761, 661)
+                                      << QRect(263, 67, 761, 661);
+        QTest::newRow("larger than the free area")
+            << int(TResizeFormPos::rpTopLeft) << QSize(1100, 800) << QRect(0, 0, 1024, 728);
     }
     void firstShowPlacesTheWindowInTheFreeArea() {
         QFETCH(int, pos);
@@ -309,7 +312,9 @@ private slots:
 
     void loadCompensatesTheResolution() {
         showSample();
-        kit->setScreenSource([](const QWidget&) { return TResizeKit::Screen{{0, 0, 1024, 768}, {0, 0, 1024, 768}, {120, 120}}; });
+        kit->setScreenSource([](const QWidget&) {
+            return TResizeKit::Screen{{0, 0, 1024, 768}, {0, 0, 1024, 768}, {120, 120}};
+        });
         kit->load();
         QCOMPARE(window->go->geometry(), QRect(375, 325, 100, 30));
         QCOMPARE(window->go->font().pointSize(), 10);  // Qt draws points at the screen's resolution itself
@@ -318,6 +323,26 @@ private slots:
         window->resize(500, 375);
         QCOMPARE(window->go->geometry(), QRect(375, 325, 100, 30));
         QCOMPARE(kit->xScale(), 1.0);
+    }
+
+    void atTwiceTheResolutionTheWindowOpensTwiceAsLarge() {
+        // Qt not scaling by device pixels reports the screen's 192 dots per
+        // inch: the outer size, set in pixels at 96, grows with the controls,
+        // and the fonts keep their points, which Qt draws at 192 already.
+        showSample();
+        kit->setScreenSource([](const QWidget&) {
+            return TResizeKit::Screen{{0, 0, 2048, 1536}, {0, 0, 2048, 1536}, {192, 192}};
+        });
+        kit->setFormWidth(420);
+        kit->setFormHeight(330);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->frameGeometry().size(), QSize(840, 660));
+        const QSize client = window->size();
+        QCOMPARE(kit->xScale(), client.width() / 400.0 * 0.5);
+        QVERIFY(qAbs(window->go->x() - 300.0 * client.width() / 400) <= 1);
+        QVERIFY(qAbs(window->go->width() - 80.0 * client.width() / 400) <= 1);
+        QCOMPARE(window->go->font().pointSize(), 10);
     }
 
     void windowWithoutDesignSizeStaysUnscaled() {

@@ -11,7 +11,9 @@
 # process reads the cache the first one made, and a cache or cache folder
 # planted by another user is passed over. Last it starts
 # termora with a term twice: the second start hands its term to the first
-# window and ends. Run as root it drops to the user nobody (setpriv or runuser).
+# window and ends; a result of the desktop's search, opened through the
+# search provider a session bus starts, goes to that window too. Run as
+# root it drops to the user nobody (setpriv or runuser).
 # Usage: check_installed.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -34,12 +36,13 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 for program in termora termora-lookup; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program was not installed"
 done
+[ -x "$prefix/libexec/termora-search-provider" ] || fail "libexec/termora-search-provider was not installed"
 for file in share/termora/FileExtension.db share/man/man1/termora-lookup.1 share/bash-completion/completions/termora-lookup; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -z "$(find "$prefix/bin" -type f ! -perm -u+x)" ] || fail "data files in bin/: $(find "$prefix/bin" -type f ! -perm -u+x)"
 cmake --install "$build" --prefix "$prefix" --component installed-check > /dev/null
-"$here/../executables/check_runpath.sh" "$prefix/bin" | sed 's/^/installed-check: search paths: /'
+"$here/../executables/check_runpath.sh" "$prefix/bin" "$prefix/libexec" | sed 's/^/installed-check: search paths: /'
 
 # --- who runs it ------------------------------------------------------------
 run_as=()
@@ -203,7 +206,7 @@ else
 fi
 
 say "termora ram, then termora atm as a second start (a home without the donation window)"
-grep -qx 'Exec=termora --selection' "$prefix/share/applications/termora.desktop" ||
+grep -qx 'Exec=termora --selection' "$prefix"/share/applications/*.desktop ||
   fail "the desktop entry has no action that looks up the selected text"
 lookup_home=$work/lookup-home
 mkdir -p "$lookup_home/.config/Velmont"
@@ -237,10 +240,42 @@ as_user_in "$lookup_home" "$prefix/bin/termora" atm 2> "$work/second.log" || sta
 ended=$(date +%s%N)
 shows_searched atm || fail "the second start's atm was not looked up in the first window: $(shown)"
 say "  the second start ended with 0 after $(((ended - started) / 1000000)) ms; the first window shows $(shown)"
+
+say "the desktop's search: a session bus starts the installed provider from its service file; ASAP opened in the window"
+grep -qx "Exec=$prefix/libexec/termora-search-provider" "$prefix"/share/dbus-1/services/*.service ||
+  fail "the D-Bus service file does not start $prefix/libexec/termora-search-provider"
+provider_file=$(ls "$prefix"/share/gnome-shell/search-providers/*.ini)
+bus=$work/bus
+mkdir "$bus"
+chown "$uid:$gid" "$bus"
+cat > "$work/session.conf" << CONFIG
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$bus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$prefix/share/dbus-1/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+chmod 644 "$work/session.conf"
+searched=$(as_user_in "$lookup_home" dbus-run-session --config-file="$work/session.conf" -- sh -c '
+  set -e
+  interface=org.gnome.Shell.SearchProvider2
+  gdbus call --session --dest "$1" --object-path "$2" --method $interface.GetInitialResultSet "[\"asap\"]"
+  gdbus call --session --dest "$1" --object-path "$2" --method $interface.ActivateResult ASAP "[\"asap\"]" 0' \
+  sh "$(sed -n 's/^BusName=//p' "$provider_file")" "$(sed -n 's/^ObjectPath=//p' "$provider_file")" \
+  2> "$work/bus.log") || { cat "$work/bus.log"; fail "the search provider's calls failed: $searched"; }
+grep -q "^(\['ASAP'" <<< "$searched" || fail "the search provider's results for asap: $searched"
+shows_searched ASAP || fail "the chosen result ASAP was not looked up in the running window: $(shown)"
+say "  results $(head -n 1 <<< "$searched"); the window shows $(shown)"
 kill "$first"
 wait "$first" 2> /dev/null || true
 for exe in /proc/[0-9]*/exe; do
-  [[ "$(readlink "$exe" 2> /dev/null)" != "$prefix"/bin/* ]] || fail "a program of the check still runs: ${exe%/exe}"
+  [[ "$(readlink "$exe" 2> /dev/null)" != "$prefix"/* ]] || fail "a program of the check still runs: ${exe%/exe}"
 done
 
 # --- what was written, and where --------------------------------------------

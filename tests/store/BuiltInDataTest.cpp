@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -170,6 +171,215 @@ TEST(BuiltInData, NoKeyHoldsAMeaningTwiceApartFromCaseAndTags) {
             for (const std::string_view meaning : meaningsOf(record.L))
                 EXPECT_TRUE(cores.insert(coreOf(meaning)).second) << record.S << ": " << meaning;
         }
+    }
+}
+
+// The likeness of a meaning by the dictionary's rule for near repeats: its
+// core with every word's plural "s" dropped ("interfaces", not "access",
+// "status" or "analysis"); a trailing number is split off into number.
+std::string likenessOf(std::string_view meaning, std::string* number) {
+    std::string core = coreOf(meaning);
+    std::replace(core.begin(), core.end(), '-', ' ');
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < core.size();) {
+        const std::size_t end = std::min(core.find(' ', start), core.size());
+        if (end > start) words.push_back(core.substr(start, end - start));
+        start = end + 1;
+    }
+    for (std::string& word : words) {
+        const bool plural = word.size() > 3 && word.back() == 's' && std::isalpha(static_cast<unsigned char>(word[word.size() - 2])) &&
+                            !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is");
+        if (plural) word.pop_back();
+    }
+    number->clear();
+    if (words.size() > 1 && std::all_of(words.back().begin(), words.back().end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        *number = words.back();
+        words.pop_back();
+    }
+    std::string likeness;
+    for (const std::string& word : words) likeness += (likeness.empty() ? "" : " ") + word;
+    return likeness;
+}
+
+// No key holds two meanings that differ only in letter case, tags, a
+// plural "s" or a trailing number that one of them lacks ("Graphical User
+// Interface" and "graphical user interfaces", "End Of File" and "End Of
+// File 1"); two numbers ("Secure Hash Algorithm 1" and "2") are two meanings.
+TEST(BuiltInData, NoKeyHoldsNearRepeats) {
+    const auto& store = AcronymStore::builtIn();
+    for (int b = 0; b < kLetterBucketCount; ++b) {
+        for (const TSL& record : store.table(b)) {
+            std::map<std::string, std::set<std::string>> numbersByLikeness;
+            for (const std::string_view meaning : meaningsOf(record.L)) {
+                std::string number;
+                auto& numbers = numbersByLikeness[likenessOf(meaning, &number)];
+                const bool repeated = numbers.contains(number) || (!numbers.empty() && (number.empty() || numbers.contains("")));
+                EXPECT_FALSE(repeated) << record.S << ": " << meaning;
+                numbers.insert(number);
+            }
+        }
+    }
+}
+
+bool isGermanTerm(std::string_view meaning) {
+    const std::size_t open = meaning.rfind('(');
+    if (!meaning.ends_with(")") || open == std::string_view::npos) return false;
+    const std::string_view tag = meaning.substr(open + 1, meaning.size() - open - 2);
+    return tag == "German" || tag.starts_with("German: ");
+}
+
+// German terms follow every English meaning of their key; a key that only
+// German gives keeps their "(German: ...)" form.
+TEST(BuiltInData, GermanTermsFollowTheEnglishMeanings) {
+    const auto& store = AcronymStore::builtIn();
+    for (int b = 0; b < kLetterBucketCount; ++b) {
+        for (const TSL& record : store.table(b)) {
+            bool german = false;
+            for (const std::string_view meaning : meaningsOf(record.L)) {
+                EXPECT_FALSE(german && !isGermanTerm(meaning)) << record.S << ": " << meaning;
+                german = german || isGermanTerm(meaning);
+            }
+        }
+    }
+    const auto meanings = meaningsOf(store.findKey("OK [1]")->L);
+    EXPECT_EQ(meanings.front(), "Oklahoma");
+    EXPECT_EQ(meaningsOf(store.findKey("Fd [1]")->L), std::vector<std::string_view>{"Ferredoxin (German)"});
+}
+
+// The sense a reader wants first, for common computing and general
+// abbreviations: the order of meanings puts it before the rarer ones.
+TEST(BuiltInData, CommonSenseComesFirst) {
+    const auto& store = AcronymStore::builtIn();
+    const std::map<std::string_view, std::string_view> cases = {
+        {"TCP", "Transmission Control Protocol (ARPANET)"},
+        {"UDP", "User Datagram Protocol (Internet, RFC 768)"},
+        {"IP", "Internet Protocol [version 4] (RFC 791)"},
+        {"API", "Application Programming Interface (programming)"},
+        {"HTTP", "HyperText Transfer Protocol (WWW, RFC 2068/2616)"},
+        {"URL", "Uniform Resource Locator (WWW, RFC 1738)"},
+        {"HTML", "HyperText Markup Language (Internet, WWW, SGML, RFC 1866/1942, HTML)"},
+        {"XML", "eXtensible Markup Language (WWW, XML, W3C)"},
+        {"CSS", "Cascading Style Sheets (HTML, XML, WWW, JavaScript)"},
+        {"DNS", "Domain Name System (Internet, RFC 1034/1035, DNS)"},
+        {"CPU", "central processing unit (architecture)"},
+        {"GPU", "Graphics Processing Unit"},
+        {"RAM", "Random Access Memory (RAM, IC)"},
+        {"ROM [1]", "Read Only Memory (ROM)"},
+        {"USB", "Universal Serial Bus (Intel, USB)"},
+        {"LAN", "Local Area Network (LAN)"},
+        {"WAN", "Wide Area Network (networking)"},
+        {"VPN", "Virtual Private Network (networking)"},
+        {"OS [1]", "Operating System"},
+        {"GUI", "Graphical User Interface (UI)"},
+        {"CLI", "Command Line Interface (operating system)"},
+        {"IDE", "Integrated Development Environment (programming)"},
+        {"SQL", "Structured Query Language (ISO 9075, DB, 4GL)"},
+        {"PDF", "Portable Document Format (Adobe)"},
+        {"FTP", "File Transfer Protocol (Internet, RFC 959)"},
+        {"SSH", "Secure SHell (Unix, Shell)"},
+        {"SSL", "Secure Socket Layer (Netscape, RSA, WWW, cryptography)"},
+        {"ASCII", "American Standard Code for Information Interchange (character)"},
+        {"EOF", "End Of File"},
+        {"PID", "process ID (operating system)"},
+        {"GID", "Group ID"},
+        {"TTY", "TeleTYpe"},
+        {"LED", "Light-Emitting Diode"},
+        {"LCD", "Liquid-Crystal Display (LCD)"},
+        {"DVD", "Digital Versatile Disc (storage)"},
+        {"CD [1]", "Compact Disk (CD)"},
+        {"ISP", "Internet Service Provider (Internet)"},
+        {"BIOS", "Basic Input/Output System (operating system)"},
+        {"DHCP", "Dynamic Host Configuration Protocol (TCP/IP, IETF, RFC 2131)"},
+        {"NFS", "Network File System (Sun, Unix, RFC 1094/1813/3010)"},
+        {"POSIX", "Portable Operating System Interface [for Unix]"},
+        {"SMTP", "Simple Mail Transfer Protocol (RFC 821, TCP/IP)"},
+        {"IMAP", "Internet Message Access Protocol (RFC 2060)"},
+        {"POP", "Post Office Protocol (messaging)"},
+        {"MIME", "Multipurpose Internet Mail Extensions (RFC 2045/2046/2047/2048/2049, IETF)"},
+        {"NAT", "Network Address Translation (networking)"},
+        {"ARP", "Address Resolution Protocol (Internet, RFC 826)"},
+        {"ICMP", "Internet Control Message Protocol [version 4] (TCP/IP, RFC 792, Internet)"},
+        {"IRC", "Internet Relay Chat [protocol] (RFC 1459, Internet)"},
+        {"FAQ", "frequently asked question (convention)"},
+        {"WWW", "World Wide Web (Internet)"},
+        {"LDAP", "Lightweight Directory Access Protocol (RFC 1777, X.500, DS, AD, CORBA)"},
+        {"SNMP", "Simple Network Management Protocol (RFC 1157/1902, TCP/IP, IETF)"},
+        {"NTP", "Network Time Protocol (Internet, RFC 1119/1305)"},
+        {"UTC", "coordinated universal time"},
+        {"GMT", "Greenwich Mean Time [+0000] (TZ, UTC, UK)"},
+        {"IPC", "interprocess communication"},
+        {"RPC", "Remote Procedure Call (Sun, Xerox, OSF, ECMA, RFC 1831)"},
+        {"JSON", "JavaScript Object Notation (JavaScript, JSON)"},
+        {"SDK", "Software Development Kit (MS, IBM)"},
+        {"MMU", "Memory Management Unit (hardware)"},
+        {"DMA", "Direct Memory Access (DMA)"},
+        {"IRQ", "Interrupt ReQuest"},
+        {"RAID", "Redundant Array of Independent Disks (storage)"},
+        {"SCSI", "Small Computer System Interface (hardware)"},
+        {"SSD", "solid-state drive"},
+        {"HDD", "Hard Disk Drive (HDD)"},
+        {"MTU", "Maximum Transmission Unit (SLIP, PPP, IP, PPPoE)"},
+        {"TTL", "Time To Live (IP)"},
+        {"CRC", "Cyclic Redundancy Check[sum]"},
+        {"ECC", "Error Correction Code (CD, EDC)"},
+        {"GNU", "GNU\x02s Not Unix (recursive!, Unix, GNU, OS)"},
+        {"GPL", "General Public License"},
+        {"FSF", "Free Software Foundation (org., GNU)"},
+        {"BSD", "Berkeley Software Distribution (operating system)"},
+        {"RFC", "Request For Comment"},
+        {"IETF", "Internet Engineering Task Force (org., IAB, Internet, RFC 1603/2418/3233)"},
+        {"W3C", "World Wide Web Consortium (WWW, org.)"},
+        {"ISO", "International Organization for Standardization (standard)"},
+        {"ANSI", "American National Standard Institute (org., USA)"},
+        {"IEEE", "Institute of Electrical and Electronic Engineers (org., USA)"},
+        {"ACL", "Access Control List (DCE, DFS, NDS, AD)"},
+        {"PGP", "Pretty Good Privacy (tool)"},
+        {"VM", "Virtual Machine (IBM, OS, IBM 370, ESA, IBM 390)"},
+        {"JVM", "Java Virtual Machine (Java)"},
+        {"KB", "kilobyte (unit)"},
+        {"MB", "MegaByte"},
+        {"GB", "GigaByte"},
+        {"TB [1]", "terabyte (unit)"},
+        {"CGI", "Common Gateway Interface (WWW)"},
+        {"WYSIWYG", "What You See Is What You Get (DTP)"},
+        {"DRAM", "Dynamic Random Access Memory (RAM, IC)"},
+        {"ISDN", "Integrated Services Digital Network (ITU)"},
+        {"DSL", "Digital Subscriber Line (DSL)"},
+        {"PC", "personal computer (computer)"},
+        {"IT", "information technology (business)"},
+        {"AI", "Artificial Intelligence"},
+        {"fd [3]", "file descriptor"},
+        {"USA", "United States of America"},
+        {"UK", "United Kingdom"},
+        {"UN", "United Nations"},
+        {"EU [1]", "European Union"},
+        {"NATO", "North Atlantic Treaty Organization"},
+        {"FBI", "Federal Bureau of Investigation"},
+        {"CIA", "Central Intelligence Agency"},
+        {"NASA", "National Aeronautics and Space Administration"},
+        {"ASAP", "As Soon As Possible (slang, Usenet, IRC)"},
+        {"FYI", "For Your Information (slang, Usenet, IRC)"},
+        {"BTW", "By The Way (slang, Usenet, IRC)"},
+        {"IMHO", "In My Humble Opinion (slang, Usenet, IRC)"},
+        {"LOL", "Laughing Out Loud (slang, Usenet, IRC)"},
+        {"AFAIK", "As Far As I Know (slang, Usenet, IRC)"},
+        {"DIY", "do-it-yourself"},
+        {"CEO", "chief executive officer"},
+        {"GDP", "gross domestic product"},
+        {"HIV", "human immunodeficiency virus"},
+        {"DNA", "deoxyribonucleic acid"},
+        {"UFO [1]", "unidentified flying object"},
+        {"ETA", "Estimated Time of Arrival (SCP)"},
+        {"TV", "television (hardware)"},
+        {"IQ", "intelligence quotient"},
+        {"VIP", "very important person"},
+        {"PIN", "Personal Identification Number (banking, ICC)"},
+        {"GPS", "Global Positioning System (GPS)"},
+    };
+    for (const auto& [key, first] : cases) {
+        const TSL* record = store.findKey(key);
+        ASSERT_NE(record, nullptr) << key;
+        EXPECT_EQ(meaningsOf(record->L).front(), first) << key;
     }
 }
 

@@ -19,6 +19,7 @@ LAYERS = [
     ["views", "reference", "web", "support"],
     ["tools"],
     ["app", "cli"],
+    ["desktopsearch"],
 ]
 LAYER = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 

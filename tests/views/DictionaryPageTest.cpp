@@ -6,6 +6,7 @@
 #include "common/DictionaryInput.h"
 #include "common/FixtureStore.h"
 #include "common/ItemViewInput.h"
+#include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "views/DictionaryPage.h"
 #include "views/DictionarySource.h"
@@ -83,6 +84,13 @@ private:
                 return ui->Grid->model()->index(row, 0).data().toString();
         }
         return QString();
+    }
+
+    // The length filter's caption in its colour, readable on the page.
+    bool filterCaptionReads(const QColor& designed, double minimum) const {
+        const QPalette& palette = ui->ls->palette();
+        return termora::testing::isReadableFormOf(palette.color(QPalette::WindowText), designed,
+                                                 palette.color(QPalette::Window), minimum);
     }
 
     // Steps the column number with the arrow keys, as its field cannot be typed into.
@@ -302,7 +310,7 @@ private slots:
         QVERIFY(ui->Grid->isVisible());
         QVERIFY(!ui->SAL->isVisible());
         QCOMPARE(ui->NI->text(), QString("[ %1 ]").arg(all));
-        QCOMPARE(ui->ls->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QVERIFY(filterCaptionReads(QColor(128, 128, 128), termora::contrast::kLargeText));  // inactive
         QCOMPARE(enabledLengthButtons(*m_page), QStringList{});
         QCOMPARE(ui->Kep->toPlainText(), QString());
 
@@ -315,7 +323,7 @@ private slots:
         QVERIFY(!ui->Grid->selectionModel()->hasSelection());
 
         QTest::mouseClick(ui->vsClassic, Qt::LeftButton);
-        QCOMPARE(ui->ls->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QVERIFY(filterCaptionReads(QColor(0, 128, 0), termora::contrast::kNormalText));
         QCOMPARE(enabledLengthButtons(*m_page), (QStringList{"0", "3", "4"}));
         QCOMPARE(ui->NI->text(), QString("[ 3 ]"));
     }

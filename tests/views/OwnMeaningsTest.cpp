@@ -6,12 +6,17 @@
 #include "common/DictionaryControls.h"
 #include "common/DictionaryInput.h"
 #include "common/FixtureStore.h"
+#include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "platform/UserDataFolder.h"
 #include "views/DictionaryPage.h"
 #include "views/DictionarySource.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -28,6 +33,22 @@ namespace {
 const QColor kOwn(160, 82, 45);
 const QColor kMarker(0, 0, 255);
 
+// A dark desktop: light text on dark windows and fields.
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(133, 178, 234));
+    return dark;
+}
+
 // What a character of the view looks like.
 struct Look {
     QColor colour;
@@ -41,7 +62,8 @@ struct Look {
 namespace QTest {
 template <>
 char* toString(const Look& look) {
-    return qstrdup(qPrintable(QStringLiteral("%1%2%3").arg(look.colour.name(), look.bold ? " bold" : "", look.italic ? " italic" : "")));
+    return qstrdup(qPrintable(
+        QStringLiteral("%1%2%3").arg(look.colour.name(), look.bold ? " bold" : "", look.italic ? " italic" : "")));
 }
 }  // namespace QTest
 
@@ -54,13 +76,16 @@ private:
     std::unique_ptr<DictionaryPage> m_page;
     std::optional<DictionaryControls> ui;
 
-    void search(const QString& text, QAbstractButton* method = nullptr) { termora::testing::typeSearch(*ui, text, method); }
+    void search(const QString& text, QAbstractButton* method = nullptr) {
+        termora::testing::typeSearch(*ui, text, method);
+    }
 
     Look lookAt(int position) const {
         QTextCursor cursor(ui->Kep->document());
         cursor.setPosition(position + 1);  // the format of the character before the cursor
         const QTextCharFormat format = cursor.charFormat();
-        const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(Qt::black);
+        const QColor colour =
+            format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(Qt::black);
         return {colour, format.fontWeight() == QFont::Bold, format.fontItalic()};
     }
 
@@ -90,6 +115,50 @@ private slots:
     void cleanup() {
         ui.reset();
         m_page.reset();
+    }
+
+    void everyColourReadsOnLightAndDarkPalettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QTest::newRow("Fusion light") << fusion->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+    void everyColourReadsOnLightAndDarkPalettes() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        // Shown first, then the desktop switches its palette: the view follows.
+        search("ram");
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();  // Qt hands the new palette to the widgets by events
+        const QString shown = ui->Kep->toPlainText();
+        QCOMPARE(shown, QString("<1> Random Access Memory \n<2> Rapid Access Mine"));
+        const QColor base = ui->Kep->palette().color(QPalette::Base);
+        QCOMPARE(base, palette.color(QPalette::Base));
+        const int own = int(shown.indexOf("<2>"));
+        // The markers bold in their blue, the user's meanings italic in
+        // their brown: as designed where that reads well, else readable.
+        for (int position = 0; position < shown.size(); ++position) {
+            if (shown.at(position).isSpace()) continue;
+            const Look look = lookAt(position);
+            const bool marker = position < 4 || (position >= own && position < own + 4);
+            const QColor designed = marker ? kMarker : position >= own ? kOwn : palette.color(QPalette::Text);
+            const QColor colour = marker || position >= own ? look.colour : palette.color(QPalette::Text);
+            QVERIFY2(termora::testing::isReadableFormOf(colour, designed, base),
+                     qPrintable(QString("%1 at %2 on %3").arg(colour.name()).arg(position).arg(base.name())));
+            QCOMPARE(look.bold, marker);
+        }
+        // The labels on the page's window: the legend, the counter, the filter.
+        for (const char* name : {"ownMeanings", "NI", "ls"}) {
+            const QLabel* label = m_page->findChild<QLabel*>(name);
+            const QPalette& shownPalette = label->palette();
+            QVERIFY2(termora::testing::contrastOf(shownPalette.color(QPalette::WindowText),
+                                                  shownPalette.color(QPalette::Window)) >= 4.5,
+                     name);
+        }
+        QVERIFY(termora::testing::isReadableFormOf(
+            m_page->findChild<QLabel*>("ownMeanings")->palette().color(QPalette::WindowText), kOwn,
+            palette.color(QPalette::Window)));
     }
 
     void theUsersMeaningsFollowTheBuiltInOnesInTheirColour() {
@@ -146,13 +215,20 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("exact") << "m1" << "zz" << QStringList{"ZZQ"};
-        QTest::newRow("exact, a joined key once") << "m1" << "asap" << QStringList{"ASAP"};
-        QTest::newRow("related") << "m2" << "sap" << QStringList{"ASAP", "ISAPI", "SAP"};
-        QTest::newRow("containing the user's text") << "m3" << "another sap" << QStringList{"ASAP"};
-        QTest::newRow("containing the built-in text") << "m3" << "always say" << QStringList{"ASAP"};
-        QTest::newRow("containing a marker numbered on") << "m3" << "<4>" << QStringList{"ASAP", "XII"};
-        QTest::newRow("anagram") << "m4" << "qzz" << QStringList{"ZZQ"};
+        QTest::newRow("exact") << "m1"
+                               << "zz" << QStringList{"ZZQ"};
+        QTest::newRow("exact, a joined key once") << "m1"
+                                                  << "asap" << QStringList{"ASAP"};
+        QTest::newRow("related") << "m2"
+                                 << "sap" << QStringList{"ASAP", "ISAPI", "SAP"};
+        QTest::newRow("containing the user's text") << "m3"
+                                                    << "another sap" << QStringList{"ASAP"};
+        QTest::newRow("containing the built-in text") << "m3"
+                                                      << "always say" << QStringList{"ASAP"};
+        QTest::newRow("containing a marker numbered on") << "m3"
+                                                         << "<4>" << QStringList{"ASAP", "XII"};
+        QTest::newRow("anagram") << "m4"
+                                 << "qzz" << QStringList{"ZZQ"};
     }
     void everyMethodAndLengthFindsThem() {
         QFETCH(QString, method);

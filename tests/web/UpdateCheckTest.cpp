@@ -3,6 +3,7 @@
 #include "base/TermoraConstants.h"
 #include "common/Controls.h"
 #include "common/LocalHttpServer.h"
+#include "common/ReadableColour.h"
 #include "common/RecordingLinkOpener.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
@@ -28,6 +29,13 @@ const QString kFailedMessage = "Update Check failed!\r\rPlease check your Intern
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
+
+// The result line in its colour, made readable on the window where it is not.
+bool showsReadable(const QLabel* label, const QColor& designed) {
+    const QPalette& palette = label->palette();
+    return termora::testing::isReadableFormOf(palette.color(QPalette::WindowText), designed,
+                                             palette.color(QPalette::Window));
+}
 
 // The window's controls the tests use, found by their object names.
 struct UpdateCheckControls {
@@ -167,7 +175,7 @@ private slots:
         QCOMPARE(controls().lblLatest->text(), latest);
         QVERIFY(controls().lblRes->isVisibleTo(m_window.get()));
         QCOMPARE(controls().lblRes->text(), result);
-        QCOMPARE(controls().lblRes->palette().color(QPalette::WindowText), colour);
+        QVERIFY(showsReadable(controls().lblRes, colour));
         QCOMPARE(controls().lblRes->cursor().shape(), opened.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QCOMPARE(dialogs.messages.size(), failureMessage ? 1 : 0);
         if (failureMessage) {
@@ -187,7 +195,7 @@ private slots:
         QVERIFY(m_downloads.requested.isEmpty());
         QVERIFY(m_server->requests.isEmpty());
         QCOMPARE(controls().lblRes->text(), QString("Update Check failed!"));
-        QCOMPARE(controls().lblRes->palette().color(QPalette::WindowText), kRed);
+        QVERIFY(showsReadable(controls().lblRes, kRed));
         QCOMPARE(controls().lblLatest->text(), QString("-"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].text, QString("You're not Connected to Internet!"));

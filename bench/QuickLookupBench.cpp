@@ -1,0 +1,65 @@
+// What the desktop's search costs the search provider per call, the D-Bus
+// round trip aside (bench/search_provider_round_trip.py measures that):
+// the results for typical and worst-case words over the built-in
+// dictionary, alone and with 100 000 generated entries of the user's, a
+// result's key looked up again, and a request far too long.
+
+#include "common/GeneratedUserEntries.h"
+#include "desktopsearch/DesktopRequests.h"
+#include "desktopsearch/QuickLookup.h"
+#include "store/AcronymTables.h"
+#include "store/OwnEntries.h"
+#include "store/UserFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+using namespace termora;
+
+const OwnEntries& generatedOwnEntries() {
+    static const UserEntries user = userfiles::load(bench::writeGeneratedUserEntries(100000));
+    static const OwnEntries own(data::kAcronymEntries, user.entries);
+    return own;
+}
+
+desktopsearch::SearchedEntries entries(bool withUser) {
+    return {data::kAcronymEntries, withUser ? &generatedOwnEntries() : nullptr};
+}
+
+// Words typed: a typical key, the worst case for Related (every key holds
+// "e" or "a"), a longer word and one that finds nothing.
+const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq"};
+
+void BM_QuickResults(benchmark::State& state) {
+    const auto searched = entries(state.range(1) != 0);
+    const char* typed = kTyped[state.range(0)];
+    std::size_t results = 0;
+    for (auto _ : state) results = desktopsearch::quickResults(searched, typed).size();
+    state.SetLabel(std::string(typed) + (state.range(1) != 0 ? ", 100 000 user entries" : ""));
+    state.counters["results"] = static_cast<double>(results);
+}
+
+void BM_ResultForKey(benchmark::State& state) {
+    const auto searched = entries(state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(desktopsearch::resultForKey(searched, "RAM"));
+}
+
+// GNOME Shell's words of a request that no person types: refused before
+// they are converted or searched.
+void BM_TenThousandWords(benchmark::State& state) {
+    const QStringList words(10000, QStringLiteral("ram"));
+    for (auto _ : state) benchmark::DoNotOptimize(typedText(words));
+}
+
+BENCHMARK(BM_QuickResults)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultForKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenThousandWords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

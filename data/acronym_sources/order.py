@@ -1,0 +1,63 @@
+"""The order of a key's meanings: the sense a reader most likely wants
+first, decided by evidence that data/acronym_evidence.tsv shows.
+
+English meanings come before German ones (Ding's "(German)" and "(German:
+...)" glosses). Within each language a meaning ranks higher
+  1. the higher its weight: one point for each of the dictionary's sources
+     that gives it, and one for each doubling of the passages of the
+     independent texts that spell the key out as it (NEAR: 1 passage, 2-3,
+     4-7, ... give 1, 2, 3, ... points), so that a sense that texts use
+     outweighs one that only a list names;
+  2. the more passages of all the texts hold its words (ANYWHERE), again
+     counted in doublings;
+  3. the earlier it arrived (the sources' order, then the order within its
+     first source).
+Every meaning is kept; only the order changes.
+"""
+from .text import is_german, likeness
+
+
+def magnitude(count):
+    """0 for 0, then 1 for 1, 2 for 2-3, 3 for 4-7, ..."""
+    return count.bit_length()
+
+
+def weight(meaning):
+    """Rule 1's points of a Meaning (records.py)."""
+    return len(meaning.sources) + magnitude(meaning.evidence[0])
+
+
+def rank(meaning, position):
+    """Sort key of a Meaning: lower comes first. position is its place
+    before ordering."""
+    return (is_german(meaning.text), -weight(meaning), -magnitude(meaning.evidence[1]), position)
+
+
+def ordered(meanings):
+    """The Meanings in the order of rank()."""
+    return [m for _, m in sorted(((rank(m, i), m) for i, m in enumerate(meanings)),
+                                 key=lambda pair: pair[0])]
+
+
+class Evidence:
+    """The counts of data/acronym_evidence.tsv by key and likeness."""
+
+    HEADER = "KEY\tLIKENESS\tNEAR\tANYWHERE\n"
+
+    def __init__(self, lines):
+        """lines: the header line, then one line per key and meaning."""
+        self._counts = {}
+        lines = iter(lines)
+        if next(lines, None) != self.HEADER:
+            raise ValueError("acronym_evidence.tsv does not open with %r" % self.HEADER)
+        for line in lines:
+            key, like, near, anywhere = line.rstrip("\n").split("\t")
+            self._counts[key, like] = (int(near), int(anywhere))
+
+    @classmethod
+    def load(cls, path):
+        with open(path, encoding="utf-8") as f:
+            return cls(f)
+
+    def of(self, key, meaning_text):
+        return self._counts.get((key, likeness(meaning_text)), (0, 0))

@@ -1,0 +1,57 @@
+#include "desktopsearch/DesktopRequests.h"
+
+#include "app/LookupTerm.h"
+#include "desktopsearch/ProviderDictionary.h"
+#include "desktopsearch/QuickLookup.h"
+#include "desktopsearch/TermoraHandOver.h"
+#include "platform/UserError.h"
+
+#include <QDBusError>
+
+namespace termora {
+namespace {
+
+void openInTermoraFor(const QDBusContext& call, const std::optional<QString>& term) {
+    try {
+        desktopsearch::openInTermora(term);
+    } catch (const UserError& error) {
+        // The system's message keeps the program's own line break.
+        QString reason = error.text();
+        reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        call.sendErrorReply(QDBusError::Failed,
+                            QStringLiteral("Cannot start %1: %2").arg(desktopsearch::termoraProgram(), reason));
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> typedText(const QStringList& words) {
+    // A character takes at most two UTF-16 units, and the words one blank
+    // each between them: anything longer is no term.
+    const qsizetype bound = 2 * static_cast<qsizetype>(launch::kMaxTermLength);
+    qsizetype length = 0;
+    for (const QString& word : words) {
+        length += word.size() + 1;
+        if (length > bound + 1) return std::nullopt;
+    }
+    return words.join(QLatin1Char(' ')).toStdString();
+}
+
+QStringList boundedIdentifiers(const QStringList& identifiers) { return identifiers.mid(0, kMaxIdentifiers); }
+
+void openResult(const QDBusContext& call, ProviderDictionary& dictionary, const QString& key) {
+    const auto result = desktopsearch::resultForKey(dictionary.entries(), key.toStdString());
+    if (!result) {
+        call.sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No result \"%1\" in the dictionary").arg(key));
+        return;
+    }
+    openInTermoraFor(call, QString::fromStdString(result->key));
+}
+
+void openTyped(const QDBusContext& call, const std::optional<std::string>& typed) {
+    const std::optional<std::string> text = typed ? desktopsearch::searchText(*typed) : std::nullopt;
+    openInTermoraFor(call,
+                     text && !text->empty() ? std::optional<QString>(QString::fromStdString(*text)) : std::nullopt);
+}
+
+}  // namespace termora

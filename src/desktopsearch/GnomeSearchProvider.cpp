@@ -1,0 +1,55 @@
+#include "desktopsearch/GnomeSearchProvider.h"
+
+#include "desktopsearch/DesktopRequests.h"
+#include "desktopsearch/ProviderDictionary.h"
+#include "desktopsearch/QuickLookup.h"
+
+#include <QDBusMetaType>
+
+namespace termora {
+
+GnomeSearchProvider::GnomeSearchProvider(ProviderDictionary& dictionary, QObject* parent)
+    : QObject(parent), m_dictionary(dictionary) {
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
+QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
+    emit called();
+    QStringList keys;
+    const std::optional<std::string> typed = typedText(terms);
+    if (!typed) return keys;
+    for (const auto& result : desktopsearch::quickResults(m_dictionary.entries(), *typed)) {
+        keys << QString::fromStdString(result.key);
+    }
+    return keys;
+}
+
+QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
+    return GetInitialResultSet(terms);
+}
+
+QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identifiers) {
+    emit called();
+    QList<QVariantMap> metas;
+    const auto entries = m_dictionary.entries();
+    for (const QString& identifier : boundedIdentifiers(identifiers)) {
+        const auto result = desktopsearch::resultForKey(entries, identifier.toStdString());
+        if (!result) continue;
+        metas.append(QVariantMap{{QStringLiteral("id"), identifier},
+                                 {QStringLiteral("name"), QString::fromStdString(result->key)},
+                                 {QStringLiteral("description"), QString::fromStdString(result->description)}});
+    }
+    return metas;
+}
+
+void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
+    emit called();
+    openResult(*this, m_dictionary, identifier);
+}
+
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
+    emit called();
+    openTyped(*this, typedText(terms));
+}
+
+}  // namespace termora

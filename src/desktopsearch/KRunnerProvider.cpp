@@ -1,0 +1,81 @@
+#include "desktopsearch/KRunnerProvider.h"
+
+#include "desktopsearch/DesktopRequests.h"
+#include "desktopsearch/ProviderDictionary.h"
+#include "desktopsearch/QuickLookup.h"
+
+#include <QDBusError>
+#include <QDBusMetaType>
+
+namespace termora {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteMatch& match) {
+    argument.beginStructure();
+    argument << match.id << match.text << match.iconName << match.type << match.relevance << match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteMatch& match) {
+    argument.beginStructure();
+    argument >> match.id >> match.text >> match.iconName >> match.type >> match.relevance >> match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteAction& action) {
+    argument.beginStructure();
+    argument << action.id << action.text << action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& action) {
+    argument.beginStructure();
+    argument >> action.id >> action.text >> action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+KRunnerProvider::KRunnerProvider(ProviderDictionary& dictionary, QObject* parent)
+    : QObject(parent), m_dictionary(dictionary) {
+    qDBusRegisterMetaType<RemoteMatch>();
+    qDBusRegisterMetaType<QList<RemoteMatch>>();
+    qDBusRegisterMetaType<RemoteAction>();
+    qDBusRegisterMetaType<QList<RemoteAction>>();
+}
+
+QList<RemoteAction> KRunnerProvider::Actions() {
+    emit called();
+    return {};
+}
+
+QList<RemoteMatch> KRunnerProvider::Match(const QString& query) {
+    emit called();
+    QList<RemoteMatch> matches;
+    const std::optional<std::string> typed = typedText({query});
+    if (!typed) return matches;
+    const auto results = desktopsearch::quickResults(m_dictionary.entries(), *typed);
+    for (std::size_t place = 0; place < results.size(); ++place) {
+        const auto& result = results[place];
+        const QString key = QString::fromStdString(result.key);
+        matches.append(RemoteMatch{key,
+                                   key,
+                                   QStringLiteral("termora"),
+                                   result.sameKey ? kExactMatch : kPossibleMatch,
+                                   desktopsearch::relevance(place, result.sameKey),
+                                   {{QStringLiteral("subtext"), QString::fromStdString(result.description)}}});
+    }
+    return matches;
+}
+
+void KRunnerProvider::Run(const QString& matchId, const QString& actionId) {
+    emit called();
+    if (!actionId.isEmpty()) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No action \"%1\"").arg(actionId));
+        return;
+    }
+    openResult(*this, m_dictionary, matchId);
+}
+
+}  // namespace termora

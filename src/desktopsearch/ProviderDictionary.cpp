@@ -1,0 +1,66 @@
+#include "desktopsearch/ProviderDictionary.h"
+
+#include "cli/OwnEntriesLoading.h"
+#include "platform/FileDescriptor.h"
+#include "platform/UserDataFolder.h"
+#include "store/AcronymTables.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace termora {
+namespace {
+
+// Lines of the user's files that cannot be loaded go where the session
+// keeps the service's messages.
+void tell(const std::string& message) {
+    posixio::writeAll(STDERR_FILENO, "termora-search-provider: " + message + "\n");
+}
+
+}  // namespace
+
+ProviderDictionary::ProviderDictionary(QObject* parent) : QObject(parent) {
+    const auto changed = [this] { m_stale = true; };
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+}
+
+ProviderDictionary::~ProviderDictionary() = default;
+
+desktopsearch::SearchedEntries ProviderDictionary::entries() {
+    if (m_stale) {
+        // Watched before they are read: a change while reading makes the
+        // next call read them again.
+        m_stale = false;
+        watchUserFiles();
+        m_own = cli::loadOwnEntries(tell);
+    }
+    return {data::kAcronymEntries, m_own.get()};
+}
+
+void ProviderDictionary::watchUserFiles() {
+    if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty()) {
+        m_watcher.removePaths(watched);
+    }
+    const QString folder = QDir::cleanPath(QString::fromStdString(paths::userDataFolder()));
+    // The folder is made with the first entry: until then the nearest
+    // folder above it that exists tells when it appears.
+    QString existing = folder;
+    while (!QFileInfo(existing).isDir() && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    if (existing != folder) {
+        m_watcher.addPath(existing);
+        return;
+    }
+    QStringList paths;
+    for (const QDir& dir : {QDir(folder), QDir(folder + "/dictionaries")}) {
+        if (!dir.exists()) continue;
+        paths << dir.absolutePath();
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) paths << file.absoluteFilePath();
+    }
+    m_watcher.addPaths(paths);
+}
+
+}  // namespace termora

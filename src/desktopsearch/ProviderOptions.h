@@ -1,0 +1,38 @@
+#pragma once
+// The command line of termora-search-provider, the service the desktop's
+// search starts over D-Bus; read without side effects.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace termora::desktopsearch {
+
+// Long enough to serve one search of the overview (a call per key
+// pressed), short enough that the service is not kept for nothing: D-Bus
+// starts it again for the next search.
+inline constexpr std::chrono::seconds kDefaultIdleExit{30};
+inline constexpr std::chrono::seconds kMaxIdleExit{24 * 60 * 60};
+
+struct ProviderOptions {
+    bool help = false;
+    bool version = false;
+    std::chrono::seconds idleExit = kDefaultIdleExit;
+    bool operator==(const ProviderOptions&) const = default;
+};
+
+// The options, or a one-line usage error in error.
+struct ProviderParseResult {
+    std::optional<ProviderOptions> options;
+    std::string error;
+};
+
+ProviderParseResult parseProviderArguments(const std::vector<std::string>& args);
+
+extern const char* const kProviderUsage;
+
+// The answer to --version: the program's name and version, one line.
+std::string providerVersionText();
+
+}  // namespace termora::desktopsearch

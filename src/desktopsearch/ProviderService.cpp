@@ -1,0 +1,54 @@
+#include "desktopsearch/ProviderService.h"
+
+#include "desktopsearch/generated/ProviderNames.h"
+
+#include <QCoreApplication>
+#include <QDBusError>
+
+namespace termora {
+namespace {
+
+// Calls that reached this service before it gave its name back are
+// answered in this time.
+constexpr std::chrono::milliseconds kLastCalls{500};
+
+}  // namespace
+
+ProviderService::ProviderService(QDBusConnection connection, std::chrono::milliseconds idleExit, QObject* parent)
+    : QObject(parent), m_connection(std::move(connection)), m_gnome(m_dictionary), m_krunner(m_dictionary) {
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(idleExit);
+    connect(&m_idle, &QTimer::timeout, this, &ProviderService::endWhenIdle);
+    const auto restartIdle = qOverload<>(&QTimer::start);
+    connect(&m_gnome, &GnomeSearchProvider::called, &m_idle, restartIdle);
+    connect(&m_krunner, &KRunnerProvider::called, &m_idle, restartIdle);
+}
+
+bool ProviderService::publish(QString& error) {
+    const auto exported = QDBusConnection::ExportAllSlots;
+    if (!m_connection.registerObject(QLatin1String(desktopsearch::names::kGnomeSearchPath), &m_gnome, exported) ||
+        !m_connection.registerObject(QLatin1String(desktopsearch::names::kKRunnerPath), &m_krunner, exported)) {
+        error = QStringLiteral("cannot serve the search interfaces: %1").arg(m_connection.lastError().message());
+        return false;
+    }
+    if (!m_connection.registerService(QLatin1String(desktopsearch::names::kBusName))) {
+        error = QStringLiteral("cannot take the bus name %1: %2")
+                    .arg(QLatin1String(desktopsearch::names::kBusName), m_connection.lastError().message());
+        return false;
+    }
+    // libdbus tells of the end of the connection by this local signal.
+    m_connection.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                         QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
+                         SLOT(busDisconnected()));
+    m_idle.start();
+    return true;
+}
+
+void ProviderService::busDisconnected() { QCoreApplication::quit(); }
+
+void ProviderService::endWhenIdle() {
+    m_connection.unregisterService(QLatin1String(desktopsearch::names::kBusName));
+    QTimer::singleShot(kLastCalls, qApp, &QCoreApplication::quit);
+}
+
+}  // namespace termora

@@ -1,0 +1,47 @@
+#pragma once
+// termora-search-provider's service on the session bus: GNOME Shell's and
+// KRunner's interfaces over one dictionary, under the bus name that the
+// D-Bus service file, the GNOME Shell search provider file and the KRunner
+// plugin file name. It ends after a while without calls, or when the bus
+// goes away; the bus starts it again for the next search.
+
+#include "desktopsearch/GnomeSearchProvider.h"
+#include "desktopsearch/KRunnerProvider.h"
+#include "desktopsearch/ProviderDictionary.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+namespace termora {
+
+class ProviderService : public QObject {
+    Q_OBJECT
+
+public:
+    ProviderService(QDBusConnection connection, std::chrono::milliseconds idleExit, QObject* parent = nullptr);
+
+    // Serves both interfaces and takes the bus name; the reason in error
+    // when that fails (another one holds the name).
+    bool publish(QString& error);
+
+private slots:
+    // The bus went away (the session ended): nobody can call any more.
+    void busDisconnected();
+
+private:
+    // After the idle time: gives the name back first, so that a search that
+    // comes now starts a new service, then ends once the calls already on
+    // their way are answered.
+    void endWhenIdle();
+
+    QDBusConnection m_connection;
+    ProviderDictionary m_dictionary;
+    GnomeSearchProvider m_gnome;
+    KRunnerProvider m_krunner;
+    QTimer m_idle;
+};
+
+}  // namespace termora

@@ -1,0 +1,141 @@
+#include "desktopsearch/QuickLookup.h"
+
+#include "app/LookupTerm.h"
+#include "platform/Windows1252.h"
+#include "search/DictionarySearch.h"
+#include "store/KeyRules.h"
+#include "store/Meanings.h"
+#include "store/ShownLines.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace termora::desktopsearch {
+namespace {
+
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The number of characters of UTF-8 text: the bytes that begin one.
+std::size_t characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The first count characters of UTF-8 text.
+std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < utf8.size(); ++at) {
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return utf8.substr(0, at);
+}
+
+const PackedEntries& entriesOf(const SearchedEntries& entries, DictionaryHit hit) {
+    return hit.own ? entries.own->entries() : entries.builtIn;
+}
+
+// A key as the results compare it with what was typed: without signs and
+// case suffix, A to Z lowered (the packed entries keep it as anagramKey).
+std::string comparedKey(std::string_view key) { return lowerAsciiLetters(StripKey(key)); }
+
+QuickResult resultFor(const SearchedEntries& entries, DictionaryHit hit, std::string_view typedKey) {
+    const PackedEntries& set = entriesOf(entries, hit);
+    return QuickResult{shownText(set.key(hit.record)), description(set.expansion(hit.record)),
+                       set.anagramKey(hit.record) == typedKey};
+}
+
+}  // namespace
+
+std::optional<std::string> searchText(std::string_view typed) {
+    std::string text;
+    for (std::size_t at = 0; at < typed.size();) {
+        if (isWhiteSpace(typed[at])) {
+            while (at < typed.size() && isWhiteSpace(typed[at])) ++at;
+            if (!text.empty() && at < typed.size()) text += ' ';
+            continue;
+        }
+        text += typed[at++];
+    }
+    if (launch::termProblem(text)) return std::nullopt;
+    return text;
+}
+
+std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::string_view typed) {
+    const std::optional<std::string> text = searchText(typed);
+    if (!text || *text == kFullListingCode) return {};
+    const cp1252::Conversion term = cp1252::fromUtf8(*text);
+    if (!term.ok || term.bytes.empty()) return {};
+
+    // Exact finds the keys that begin with the text, all of which Related
+    // finds too: one Related search gives both groups.
+    const std::vector<DictionaryHit> related =
+        findInKeyOrder(entries.builtIn, entries.own, term.bytes, SearchMethod::Related, true);
+    const std::string lowered = lowerAsciiLetters(term.bytes);
+    const std::string typedKey = comparedKey(term.bytes);
+    using Rank = std::tuple<bool, bool, int, std::size_t>;  // not Exact, not the key typed, length, place
+    std::vector<std::pair<Rank, DictionaryHit>> ranked;
+    ranked.reserve(related.size());
+    for (std::size_t place = 0; place < related.size(); ++place) {
+        const DictionaryHit hit = related[place];
+        const PackedEntries& set = entriesOf(entries, hit);
+        const bool exact = set.loweredKey(hit.record).starts_with(lowered);
+        const bool sameKey = set.anagramKey(hit.record) == typedKey;
+        ranked.push_back({Rank{!exact, !sameKey, set.strippedLength(hit.record), place}, hit});
+    }
+    const auto shown = ranked.begin() + static_cast<std::ptrdiff_t>(std::min(kMaxResults, ranked.size()));
+    std::partial_sort(ranked.begin(), shown, ranked.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<QuickResult> results;
+    for (auto it = ranked.begin(); it != shown; ++it) results.push_back(resultFor(entries, it->second, typedKey));
+    return results;
+}
+
+std::optional<QuickResult> resultForKey(const SearchedEntries& entries, std::string_view key) {
+    const cp1252::Conversion converted = cp1252::fromUtf8(key);
+    if (!converted.ok || converted.bytes.empty()) return std::nullopt;
+    const std::string& bytes = converted.bytes;
+    const auto withKey = [&](const PackedEntries& set, bool own) -> std::optional<DictionaryHit> {
+        for (const RecordNumber r : recordsWithKey(set, bytes)) {
+            if (set.key(r) != bytes) continue;
+            if (!own && entries.own != nullptr && entries.own->replaces(r)) continue;
+            return DictionaryHit{r, own};
+        }
+        return std::nullopt;
+    };
+    std::optional<DictionaryHit> hit;
+    if (entries.own != nullptr) hit = withKey(entries.own->entries(), true);
+    if (!hit) hit = withKey(entries.builtIn, false);
+    if (!hit) return std::nullopt;
+    return resultFor(entries, *hit, comparedKey(bytes));
+}
+
+std::string description(std::string_view expansion) {
+    static constexpr std::string_view kLeftOut = "…";
+    std::string text;
+    for (const std::string_view meaning : splitMeanings(expansion)) {
+        const std::string shown = shownText(meaning);
+        const std::string joined = text.empty() ? shown : text + "; " + shown;
+        if (characters(joined) <= kDescriptionLength) {
+            text = joined;
+            continue;
+        }
+        if (text.empty()) {
+            // A first meaning too long for the line is cut, at a blank when one is near.
+            std::string_view cut = firstCharacters(shown, kDescriptionLength - 1);
+            const std::size_t blank = cut.rfind(' ');
+            if (blank != std::string_view::npos && blank >= cut.size() * 3 / 4) cut = cut.substr(0, blank);
+            return std::string(cut) + std::string(kLeftOut);
+        }
+        return text + "; " + std::string(kLeftOut);
+    }
+    return text;
+}
+
+double relevance(std::size_t place, bool sameKey) {
+    if (sameKey) return 1.0;
+    return std::max(0.1, 0.9 - 0.1 * static_cast<double>(place));
+}
+
+}  // namespace termora::desktopsearch

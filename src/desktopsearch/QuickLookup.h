@@ -1,0 +1,65 @@
+#pragma once
+// What the desktop's search (GNOME Shell's overview, KRunner) gets from
+// Termora: a handful of keys for the words typed, best first, each with its
+// first meanings in one line. Plain rules over the built-in entries and the
+// user's; the D-Bus services only carry them.
+
+#include "store/OwnEntries.h"
+#include "store/PackedEntries.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace termora::desktopsearch {
+
+// The desktop shows a handful of results per program.
+inline constexpr std::size_t kMaxResults = 5;
+// A description holds at most this many characters of meanings before "…".
+inline constexpr std::size_t kDescriptionLength = 100;
+
+// The entries searched: the built-in set and the user's set beside it, if any.
+struct SearchedEntries {
+    const PackedEntries& builtIn;
+    const OwnEntries* own = nullptr;
+};
+
+// One result as the desktop shows it, in UTF-8.
+struct QuickResult {
+    std::string key;          // the result's title and identifier
+    std::string description;  // its first meanings
+    bool sameKey = false;     // the key is the text typed, letter case and case suffix aside
+    bool operator==(const QuickResult&) const = default;
+};
+
+// The text typed as the window would look it up: white space at the ends
+// dropped, each run of it inside made one blank. Nothing when that is no
+// term the window takes (not UTF-8, a control character, longer than the
+// window's search box holds).
+std::optional<std::string> searchText(std::string_view typed);
+
+// The keys for the text typed: those found by Exact (keys beginning with
+// the text), then those only Related finds (keys holding it elsewhere); in
+// each group the key that is the text first, then shorter keys (without
+// signs and case suffix) before longer ones, then the result list's order.
+// At most kMaxResults; none for text that is no term or that the dictionary
+// cannot hold, and none for the full-listing code, which names no key.
+std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::string_view typed);
+
+// The result for a key given out before (its identifier), looked up again:
+// the user's entry first, as it stands in for a built-in one. Nothing for a
+// key neither set holds now.
+std::optional<QuickResult> resultForKey(const SearchedEntries& entries, std::string_view key);
+
+// The first meanings of an expansion (Windows-1252) in one line of UTF-8:
+// joined by "; " while they fit in kDescriptionLength characters, a first
+// meaning longer than that cut; "…" marks what was left out.
+std::string description(std::string_view expansion);
+
+// How sure a result is, for KRunner's order among all its runners: 1 for
+// the key typed, less for each later place.
+double relevance(std::size_t place, bool sameKey);
+
+}  // namespace termora::desktopsearch
