@@ -72,6 +72,22 @@ QString userDataDir() {
     return QFile::decodeName(QByteArray::fromStdString(userDataFolder()));
 }
 
+QStringList userFilesToWatch(const QString& dataFolder) {
+    QString nearest = QDir::cleanPath(dataFolder);
+    while (!QFileInfo(nearest).isDir() && nearest != QDir::rootPath()) nearest = QFileInfo(nearest).path();
+    QStringList paths{nearest};
+    const QString dictionaries = QDir::cleanPath(dataFolder + QStringLiteral("dictionaries"));
+    if (QFileInfo(dictionaries).isDir()) {
+        paths.append(dictionaries);
+        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
+            paths.append(dictionaries + QLatin1Char('/') + name);
+        }
+    }
+    const QString newTxt = QDir::cleanPath(dataFolder + QStringLiteral("New.txt"));
+    if (QFileInfo::exists(newTxt)) paths.append(newTxt);
+    return paths;
+}
+
 void makeFolderFor(const QString& filePath) { QDir().mkpath(QFileInfo(filePath).absolutePath()); }
 
 QString tempFile(const QString& name) {

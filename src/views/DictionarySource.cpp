@@ -1,12 +1,11 @@
 #include "views/DictionarySource.h"
 
+#include "platform/AppPaths.h"
 #include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
@@ -29,14 +28,6 @@ bool holdsUntold(std::vector<BadLine> lines, std::vector<BadLine> told) {
     std::sort(lines.begin(), lines.end());
     std::sort(told.begin(), told.end());
     return !std::includes(told.begin(), told.end(), lines.begin(), lines.end());
-}
-
-// The folder when it exists, else the nearest one above it that does, where
-// its making shows.
-QString nearestExistingFolder(const QString& folder) {
-    QString path = QDir::cleanPath(folder);
-    while (!QFileInfo(path).isDir() && path != QDir::rootPath()) path = QFileInfo(path).path();
-    return path;
 }
 
 }  // namespace
@@ -143,19 +134,9 @@ void DictionarySource::readingDone(const std::shared_ptr<Reading>& reading, int 
 }
 
 void DictionarySource::watchPaths() {
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(*m_userFolder));
-    const QString dictionaries = QDir::cleanPath(folder + QStringLiteral("dictionaries"));
-    const QString newTxt = QDir::cleanPath(folder + QStringLiteral("New.txt"));
-    // The folders, New.txt and each file: a folder's watch sees files come
-    // and go, not what is written into them.
-    QSet<QString> wanted{nearestExistingFolder(folder)};
-    if (QFileInfo(dictionaries).isDir()) {
-        wanted.insert(dictionaries);
-        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
-            wanted.insert(dictionaries + QLatin1Char('/') + name);
-        }
-    }
-    if (QFileInfo::exists(newTxt)) wanted.insert(newTxt);
+    const QStringList wantedPaths =
+        paths::userFilesToWatch(QFile::decodeName(QByteArray::fromStdString(*m_userFolder)));
+    const QSet<QString> wanted(wantedPaths.begin(), wantedPaths.end());
     QStringList gone;
     QSet<QString> watched;
     for (const QString& path : m_watcher->files() + m_watcher->directories()) {
@@ -166,7 +147,7 @@ void DictionarySource::watchPaths() {
         }
     }
     QStringList added;
-    for (const QString& path : wanted) {
+    for (const QString& path : wantedPaths) {
         if (!watched.contains(path)) added.append(path);
     }
     if (!gone.isEmpty()) m_watcher->removePaths(gone);
