@@ -1,12 +1,16 @@
-// Start-up to the shown main window, and resident memory afterwards. Run it
-// under `time` (or hyperfine) for the whole process including loading.
-// With a number of lines (startup_bench 100000) the user has a generated
-// dictionary file of that many lines (GeneratedUserEntries.h).
+// Start-up to the shown main window: wall-clock and CPU time from main, and
+// resident memory afterwards. Run it under `time` (or hyperfine) for the
+// whole process including loading. With a number of lines
+// (startup_bench 100000) the user has a generated dictionary file of that
+// many lines (GeneratedUserEntries.h); "warm" (the default) has the cache of
+// the user's entries made first, as an earlier start leaves it, "cold" has
+// none: startup_bench 100000 cold.
 
-#include "common/GeneratedUserEntries.h"
 #include "app/TermoraApplication.h"
 #include "app/TSAFrm.h"
 #include "base/TermoraConstants.h"
+#include "common/GeneratedUserEntries.h"
+#include "common/UserEntriesCacheMade.h"
 #include "platform/Registry.h"
 
 #include <QElapsedTimer>
@@ -15,6 +19,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +34,14 @@ QByteArray residentMemory() {
     return "unknown";
 }
 
+// User and system time of the process so far, in milliseconds.
+double cpuMilliseconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,7 +49,13 @@ int main(int argc, char** argv) {
     // donation window would open first and wait for a click.
     termora::registry::WriteUserRegString(QString::fromLatin1(termora::constants::kSupportRegistryKey),
                                           QString::fromLatin1(termora::constants::kProductNumber), QStringLiteral("0"));
-    if (argc > 1) termora::bench::writeGeneratedUserEntries(std::atoi(argv[1]));
+    const bool cold = argc > 2 && std::strcmp(argv[2], "cold") == 0;
+    if (argc > 1) {
+        termora::bench::writeGeneratedUserEntries(std::atoi(argv[1]));
+        if (!cold) termora::bench::makeUserEntriesCache();
+        std::printf("%s lines of the user's, %s\n", argv[1], cold ? "cold (no cache)" : "warm (cache made before)");
+    }
+    const double cpuBefore = cpuMilliseconds();
     QElapsedTimer clock;
     clock.start();
     termora::TermoraApplication app(argc, argv);
@@ -42,7 +63,7 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QCoreApplication::processEvents();
-    std::printf("start-up to shown window: %lld ms (from main)\nresident memory: %s\n",
-                static_cast<long long>(clock.elapsed()), residentMemory().constData());
+    std::printf("start-up to shown window: %lld ms, CPU %.1f ms (from main)\nresident memory: %s\n",
+                static_cast<long long>(clock.elapsed()), cpuMilliseconds() - cpuBefore, residentMemory().constData());
     return 0;
 }

@@ -1,23 +1,38 @@
-// The user's own entries at a size far beyond a hand-kept list: 100 000
-// generated lines in a file of dictionaries/, read, merged and packed as the
-// window does at start (search runs with them: window_bench).
+// The user's own entries at a size far beyond a hand-kept list: generated
+// lines in a file of dictionaries/ (100 000 by default, or as many as the
+// first argument names: user_entries_bench 1000000), read, merged and packed
+// as the window does at start without its cache (cold: the cache is made),
+// and read back from the cache (warm). Search runs with them: window_bench.
 
 #include "common/GeneratedUserEntries.h"
+#include "platform/UserDataFolder.h"
 #include "store/AcronymStore.h"
 #include "store/OwnEntries.h"
+#include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
 #include "views/DictionarySource.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 using termora::AcronymStore;
+namespace usercache = termora::usercache;
+
+int g_lines = 100000;
 
 const std::string& userFolder() {
-    static const std::string folder = termora::bench::writeGeneratedUserEntries(100000);
+    static const std::string folder = termora::bench::writeGeneratedUserEntries(g_lines);
     return folder;
 }
+
+std::string cacheFolder() { return termora::paths::userCacheFolder(); }
+
+void removeCache() { std::filesystem::remove(cacheFolder() + std::string(usercache::kFileName)); }
 
 void BM_ReadAndParseFiles(benchmark::State& state) {
     std::size_t entries = 0;
@@ -32,18 +47,56 @@ void BM_MergeAndPack(benchmark::State& state) {
     state.counters["added keys"] = keys;
 }
 
-// All of it as a window gets it at start: files, merge, packing, key indexes.
-void BM_LoadAtStart(benchmark::State& state) {
+// The user's set through the cache, as termora-lookup gets it: cold makes
+// the cache each time (files read, merged, packed, the cache written), warm
+// reads the one made before.
+void loadThroughCache(benchmark::State& state, bool cold) {
+    const std::string& folder = userFolder();
+    usercache::CacheUse use = usercache::CacheUse::None;
     for (auto _ : state) {
-        const termora::DictionarySource source(AcronymStore::builtIn(), userFolder());
+        if (cold) {
+            state.PauseTiming();
+            removeCache();
+            state.ResumeTiming();
+        }
+        const auto loaded = usercache::load(AcronymStore::builtIn().entries(), folder, cacheFolder());
+        use = loaded.cache;
+        benchmark::DoNotOptimize(loaded.own.get());
+    }
+    if (use != (cold ? usercache::CacheUse::Written : usercache::CacheUse::Read)) state.SkipWithError("cache not used");
+}
+void BM_LoadCold(benchmark::State& state) { loadThroughCache(state, true); }
+void BM_LoadWarm(benchmark::State& state) { loadThroughCache(state, false); }
+
+// All of it as a window gets it at start: the set and the key indexes.
+void loadAtStart(benchmark::State& state, bool cold) {
+    const std::string& folder = userFolder();
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            removeCache();
+            state.ResumeTiming();
+        }
+        const termora::DictionarySource source(AcronymStore::builtIn(), folder, cacheFolder());
         benchmark::DoNotOptimize(source.current().get());
     }
 }
+void BM_LoadAtStartCold(benchmark::State& state) { loadAtStart(state, true); }
+void BM_LoadAtStartWarm(benchmark::State& state) { loadAtStart(state, false); }
 
 BENCHMARK(BM_ReadAndParseFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeAndPack)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAtStartCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAtStartWarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1) g_lines = std::atoi(argv[1]);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

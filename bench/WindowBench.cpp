@@ -1,9 +1,12 @@
 // A complete search run into the dictionary page's widgets: matching, both
 // presentations filled and sorted, the first key shown, the length buckets,
 // and the page laid out and painted (offscreen). Over the built-in
-// dictionary, and with 100 000 generated entries of the user's beside it.
+// dictionary, and with 100 000 generated entries of the user's beside it,
+// read from their cache as at a start.
 
 #include "common/GeneratedUserEntries.h"
+#include "common/UserEntriesCacheMade.h"
+#include "platform/UserDataFolder.h"
 #include "store/AcronymStore.h"
 #include "views/DictionaryPage.h"
 #include "views/DictionarySource.h"
@@ -33,8 +36,18 @@ DictionaryPage& builtInPage() {
     return page;
 }
 
+const std::string& userFolderWithCache() {
+    static const std::string folder = [] {
+        std::string written = termora::bench::writeGeneratedUserEntries(100000);
+        termora::bench::makeUserEntriesCache();
+        return written;
+    }();
+    return folder;
+}
+
 DictionaryPage& pageWithUserEntries() {
-    static const DictionarySource source(AcronymStore::builtIn(), termora::bench::writeGeneratedUserEntries(100000));
+    static const DictionarySource source(AcronymStore::builtIn(), userFolderWithCache(),
+                                         termora::paths::userCacheFolder());
     static DictionaryPage& page = shownPage(source);
     return page;
 }

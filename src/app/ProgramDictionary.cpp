@@ -7,7 +7,7 @@
 namespace termora {
 
 DictionarySource& programDictionary() {
-    static DictionarySource source(AcronymStore::builtIn(), paths::userDataFolder());
+    static DictionarySource source(AcronymStore::builtIn(), paths::userDataFolder(), paths::userCacheFolder());
     return source;
 }
 

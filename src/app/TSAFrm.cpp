@@ -75,6 +75,10 @@ TSAFrm::TSAFrm(QWidget* owner)
     m_dictionary = new DictionaryPage(programDictionary(), ui->ABSht);
     m_tools = new MaintenanceTools(*m_dictionary, programDictionary());
     connect(&programDictionary(), &DictionarySource::changed, this, &TSAFrm::showDictionaryFigures);
+    // The files are read again when they change; the first window tells of
+    // the lines a change brings that cannot be loaded.
+    programDictionary().watchUserFiles();
+    connect(&programDictionary(), &DictionarySource::badLinesFound, this, &TSAFrm::reportUnloadedLines);
     installPages();
 
     const auto navigation = ui->Panel2->findChildren<QAbstractButton*>();
@@ -184,7 +188,8 @@ void TSAFrm::showDictionaryFigures() {
 }
 
 void TSAFrm::reportUnloadedLines() {
-    // Once for the program, in its first window.
+    // Once for the program at start and once for each change of the files
+    // that brings new ones, in the first window.
     const std::vector<BadLine> badLines = programDictionary().takeBadLines();
     if (badLines.empty()) return;
     QString text = QStringLiteral(

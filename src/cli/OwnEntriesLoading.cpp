@@ -2,15 +2,17 @@
 
 #include "platform/UserDataFolder.h"
 #include "store/AcronymTables.h"
-#include "store/UserFiles.h"
+#include "store/UserEntriesCache.h"
+
+#include <utility>
 
 namespace termora::cli {
 
 std::unique_ptr<const OwnEntries> loadOwnEntries(const std::function<void(const std::string&)>& tell) {
-    const UserEntries user = userfiles::load(paths::userDataFolder());
+    usercache::LoadedEntries user =
+        usercache::load(data::kAcronymEntries, paths::userDataFolder(), paths::userCacheFolder());
     for (const std::string& line : describeBadLines(user.badLines, kBadLinesTold)) tell(line);
-    if (user.entries.empty()) return nullptr;
-    return std::make_unique<const OwnEntries>(data::kAcronymEntries, user.entries);
+    return std::move(user.own);
 }
 
 }  // namespace termora::cli

@@ -1,7 +1,8 @@
 #pragma once
 // The user's own entries as termora-lookup reads them at every start, from
-// the user's data folder, beside the compiled-in dictionary. Every program
-// that answers look-ups outside the window loads them through here.
+// the user's data folder through their cache (UserEntriesCache.h), beside
+// the compiled-in dictionary. Every program that answers look-ups outside
+// the window loads them through here.
 
 #include "store/OwnEntries.h"
 

@@ -1,12 +1,10 @@
 #include "desktopsearch/ProviderDictionary.h"
 
 #include "cli/OwnEntriesLoading.h"
+#include "platform/AppPaths.h"
 #include "platform/FileDescriptor.h"
 #include "platform/UserDataFolder.h"
 #include "store/AcronymTables.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -44,23 +42,7 @@ void ProviderDictionary::watchUserFiles() {
     if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty()) {
         m_watcher.removePaths(watched);
     }
-    const QString folder = QDir::cleanPath(QString::fromStdString(paths::userDataFolder()));
-    // The folder is made with the first entry: until then the nearest
-    // folder above it that exists tells when it appears.
-    QString existing = folder;
-    while (!QFileInfo(existing).isDir() && QFileInfo(existing).path() != existing)
-        existing = QFileInfo(existing).path();
-    if (existing != folder) {
-        m_watcher.addPath(existing);
-        return;
-    }
-    QStringList paths;
-    for (const QDir& dir : {QDir(folder), QDir(folder + "/dictionaries")}) {
-        if (!dir.exists()) continue;
-        paths << dir.absolutePath();
-        for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) paths << file.absoluteFilePath();
-    }
-    m_watcher.addPaths(paths);
+    m_watcher.addPaths(paths::userFilesToWatch(QString::fromStdString(paths::userDataFolder())));
 }
 
 }  // namespace termora

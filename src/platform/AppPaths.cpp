@@ -1,5 +1,6 @@
 #include "platform/AppPaths.h"
 
+#include "platform/PrivateFolder.h"
 #include "platform/UserDataFolder.h"
 #include "platform/UserError.h"
 
@@ -11,9 +12,6 @@
 
 #include <optional>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +22,6 @@ QString withSeparator(QString dir) {
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     return dir;
 }
-
-QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 // A folder others cannot put things into: the base of the private folder
 // when it is not the shared temporary folder.
@@ -49,25 +45,9 @@ QString privateFolderPath() {
     return QDir(sharedTempBase()).filePath(QStringLiteral("termora-%1").arg(::geteuid()));
 }
 
-// Makes the folder when missing and checks that it is a real folder of this
-// user that nobody else may enter; the reason when it is not.
 std::optional<QString> privateFolderProblem(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return systemText(errno);
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0) return systemText(errno);
-    if (S_ISLNK(info.st_mode)) return QStringLiteral("Its folder is a link");
-    if (!S_ISDIR(info.st_mode)) return systemText(ENOTDIR);
-    if (info.st_uid != ::geteuid()) return QStringLiteral("Its folder belongs to another user");
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return std::nullopt;
-    // Our own folder left open to others: close it, without following a
-    // link that might have replaced it since.
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return systemText(errno);
-    const bool closed = ::fchmod(fd, S_IRWXU) == 0;
-    const int code = errno;
-    ::close(fd);
-    return closed ? std::nullopt : std::optional<QString>(systemText(code));
+    const auto problem = posixio::privateFolderProblem(QFile::encodeName(folder).toStdString());
+    return problem ? std::optional<QString>(QString::fromLocal8Bit(*problem)) : std::nullopt;
 }
 
 }  // namespace
@@ -90,6 +70,22 @@ QString userConfigDir() {
 QString userDataDir() {
     // One rule with termora-lookup, which finds the folder without Qt.
     return QFile::decodeName(QByteArray::fromStdString(userDataFolder()));
+}
+
+QStringList userFilesToWatch(const QString& dataFolder) {
+    QString nearest = QDir::cleanPath(dataFolder);
+    while (!QFileInfo(nearest).isDir() && nearest != QDir::rootPath()) nearest = QFileInfo(nearest).path();
+    QStringList paths{nearest};
+    const QString dictionaries = QDir::cleanPath(dataFolder + QStringLiteral("dictionaries"));
+    if (QFileInfo(dictionaries).isDir()) {
+        paths.append(dictionaries);
+        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
+            paths.append(dictionaries + QLatin1Char('/') + name);
+        }
+    }
+    const QString newTxt = QDir::cleanPath(dataFolder + QStringLiteral("New.txt"));
+    if (QFileInfo::exists(newTxt)) paths.append(newTxt);
+    return paths;
 }
 
 void makeFolderFor(const QString& filePath) { QDir().mkpath(QFileInfo(filePath).absolutePath()); }

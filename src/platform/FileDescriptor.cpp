@@ -1,8 +1,10 @@
 #include "platform/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,23 @@ ReadOutcome readRegularFile(const char* path, std::size_t maxBytes, std::string&
     // The size may change while reading: read to the end, but never past the bound.
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     return {readAll(file.get(), maxBytes, bytes), false};
+}
+
+int replaceFile(const std::string& path, std::string_view bytes) {
+    // Past the process's file size limit a write would end the process
+    // (SIGXFSZ) instead of failing.
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur)
+        return EFBIG;
+    std::string newName = path + ".XXXXXX";
+    FileDescriptor file(::mkostemp(newName.data(), O_CLOEXEC));
+    if (!file.isOpen()) return errno;
+    int code = writeAll(file.get(), bytes);
+    if (code == 0 && ::fsync(file.get()) != 0) code = errno;
+    if (code == 0) code = file.close();
+    if (code == 0 && ::rename(newName.c_str(), path.c_str()) != 0) code = errno;
+    if (code != 0) ::unlink(newName.c_str());
+    return code;
 }
 
 }  // namespace termora::posixio

@@ -22,6 +22,12 @@ public:
     // Closes now: 0, or the errno of the close, where a delayed write error
     // of some file systems shows.
     int close();
+    // Hands the descriptor over to the caller, who closes it.
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
@@ -48,5 +54,11 @@ struct ReadOutcome {
 // only when it is a regular file; a larger one gives EFBIG. Links are
 // followed.
 ReadOutcome readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);
+
+// Writes a whole file as a new file beside the path (mode 0600, a name
+// nobody can predict), flushed to the disk, then renamed over the path, so
+// that the path holds the old bytes or the new ones, never a part: 0, or
+// the errno of the failing step (the new file is removed again).
+int replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace termora::posixio

@@ -15,13 +15,18 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// The folder an XDG variable names, or the default under the home folder.
+// A relative folder would depend on where the program was started.
+std::string xdgFolder(const char* name, const char* inHome) {
+    std::string folder = variable(name);
+    if (!folder.starts_with('/')) folder = withSeparator(variable("HOME")) + inHome;
+    return withSeparator(folder) + "termora/";
+}
+
 }  // namespace
 
-std::string userDataFolder() {
-    // A relative folder would depend on where the program was started.
-    std::string dataHome = variable("XDG_DATA_HOME");
-    if (!dataHome.starts_with('/')) dataHome = withSeparator(variable("HOME")) + ".local/share";
-    return withSeparator(dataHome) + "termora/";
-}
+std::string userDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string userCacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace termora::paths

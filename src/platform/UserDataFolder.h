@@ -1,6 +1,6 @@
 #pragma once
-// The user's data folder of this program, found from the environment alone
-// (plain C++, so that termora-lookup finds it without Qt).
+// The user's data and cache folders of this program, found from the
+// environment alone (plain C++, so that termora-lookup finds them without Qt).
 
 #include <string>
 
@@ -9,5 +9,8 @@ namespace termora::paths {
 // $XDG_DATA_HOME/termora/, or ~/.local/share/termora/ when that variable is
 // unset, empty or not an absolute path; with a trailing separator.
 std::string userDataFolder();
+
+// $XDG_CACHE_HOME/termora/, or ~/.cache/termora/ by the same rule.
+std::string userCacheFolder();
 
 }  // namespace termora::paths

@@ -1,13 +1,17 @@
 #include "store/Dictionary.h"
 
 #include <string>
+#include <utility>
 
 namespace termora {
 
-Dictionary::Dictionary(const AcronymStore& builtIn, std::span<const UserEntry> userEntries) : m_builtIn(builtIn) {
-    if (userEntries.empty()) return;
-    m_own = std::make_unique<const OwnEntries>(builtIn.entries(), userEntries);
-    m_ownStore = std::make_unique<const AcronymStore>(m_own->entries());
+Dictionary::Dictionary(const AcronymStore& builtIn, std::span<const UserEntry> userEntries)
+    : Dictionary(builtIn,
+                 userEntries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn.entries(), userEntries)) {}
+
+Dictionary::Dictionary(const AcronymStore& builtIn, std::unique_ptr<const OwnEntries> own)
+    : m_builtIn(builtIn), m_own(std::move(own)) {
+    if (m_own) m_ownStore = std::make_unique<const AcronymStore>(m_own->entries());
 }
 
 const TSL& Dictionary::record(DictionaryHit hit) const {

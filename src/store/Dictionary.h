@@ -18,6 +18,8 @@ public:
     // The built-in store alone, or with the user's entries; the store must
     // outlive the dictionary.
     explicit Dictionary(const AcronymStore& builtIn, std::span<const UserEntry> userEntries = {});
+    // The built-in store with the user's set made already (nullptr: none).
+    Dictionary(const AcronymStore& builtIn, std::unique_ptr<const OwnEntries> own);
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
 

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace termora {
 namespace {
 
-constexpr RecordNumber kNone = UINT32_MAX;
+constexpr RecordNumber kNone = OwnEntriesParts::kNoRecord;
 constexpr std::string_view kCaseSuffixes[] = {" [1]", " [2]", " [3]"};
 
 // The entries the lines make, in the order of their first lines, and the
@@ -182,7 +183,7 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
     for (const UserEntry& line : entries) lineBytes += line.expansion.size() + 8;
     texts.reserve(lineBytes);
     std::vector<std::size_t> textStarts(merged.entries.size() + 1);
-    std::vector<std::size_t> ownFrom(merged.entries.size());
+    std::vector<std::uint32_t> ownFrom(merged.entries.size());
     std::vector<std::string_view> meanings;
     for (std::size_t e = 0; e < merged.entries.size(); ++e) {
         textStarts[e] = texts.size();
@@ -200,15 +201,15 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
             if (!opensWithMarker(builtInText)) texts += "<1> ";
             texts += builtInText;
             number = static_cast<int>(builtInMeanings.size());
-            ownFrom[e] = texts.size() - textStarts[e] + 1;
+            ownFrom[e] = static_cast<std::uint32_t>(texts.size() - textStarts[e] + 1);
         }
         if (replaced == kNone && meanings.size() == 1) {
             texts += meanings.front();  // one meaning, as the built-in ones, without a marker
         } else {
             for (const std::string_view meaning : meanings) appendNumbered(texts, textStarts[e], ++number, meaning);
         }
-        m_addedMeanings += static_cast<int>(meanings.size());
-        if (replaced == kNone) ++m_addedKeys;
+        m_parts.addedMeanings += static_cast<int>(meanings.size());
+        if (replaced == kNone) ++m_parts.addedKeys;
     }
     textStarts.back() = texts.size();
 
@@ -229,13 +230,27 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
         for (const std::size_t e : table) {
             m_replacedBy.push_back(merged.entries[e].replaced);
             m_ownFrom.push_back(ownFrom[e]);
-            if (merged.entries[e].replaced != kNone) m_replaced[merged.entries[e].replaced] = true;
         }
+    }
+    m_parts.entries = m_set->entries();
+    m_parts.replacedBy = m_replacedBy;
+    m_parts.ownFrom = m_ownFrom;
+    markReplaced();
+}
+
+OwnEntries::OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts, std::shared_ptr<const void> storage)
+    : m_storage(std::move(storage)), m_parts(parts), m_replaced(builtIn.count()) {
+    markReplaced();
+}
+
+void OwnEntries::markReplaced() {
+    for (const RecordNumber replaced : m_parts.replacedBy) {
+        if (replaced != kNone) m_replaced[replaced] = true;
     }
 }
 
 std::optional<RecordNumber> OwnEntries::replacedRecord(RecordNumber own) const {
-    const RecordNumber replaced = m_replacedBy[own];
+    const RecordNumber replaced = m_parts.replacedBy[own];
     return replaced == kNone ? std::nullopt : std::optional<RecordNumber>(replaced);
 }
 

@@ -16,6 +16,7 @@
 #include "store/UserEntries.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,13 +36,32 @@ struct DictionaryHit {
 // The built-in record a user's key joins, or nothing for a key of the user's own.
 std::optional<RecordNumber> builtInRecordFor(const PackedEntries& builtIn, std::string_view key);
 
+// The user's set as views, as it is made or read back from a cache: the
+// packed entries; for each of them the built-in record it replaces
+// (kNoRecord for a key of the user's own) and where the user's meanings
+// begin in its expansion; what the set adds to the built-in figures.
+struct OwnEntriesParts {
+    static constexpr RecordNumber kNoRecord = UINT32_MAX;
+
+    PackedEntries entries;
+    std::span<const RecordNumber> replacedBy;
+    std::span<const std::uint32_t> ownFrom;
+    int addedKeys = 0;
+    int addedMeanings = 0;
+};
+
 class OwnEntries {
 public:
+    // Joins and packs the user's entries.
     OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries);
+    // A set made before, whose parts view bytes that storage keeps; they
+    // must suit builtIn (every replaced record one of its own).
+    OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts, std::shared_ptr<const void> storage);
     OwnEntries(const OwnEntries&) = delete;
     OwnEntries& operator=(const OwnEntries&) = delete;
 
-    const PackedEntries& entries() const { return m_set->entries(); }
+    const PackedEntries& entries() const { return m_parts.entries; }
+    const OwnEntriesParts& parts() const { return m_parts; }
 
     // True when an entry of this set replaces the built-in record.
     bool replaces(RecordNumber builtInRecord) const { return m_replaced[builtInRecord]; }
@@ -49,19 +69,21 @@ public:
     std::optional<RecordNumber> replacedRecord(RecordNumber own) const;
     // Where the user's meanings begin in an entry's expansion (a byte
     // position, at their first marker); 0 for a key of the user's own.
-    std::size_t ownMeaningsFrom(RecordNumber own) const { return m_ownFrom[own]; }
+    std::size_t ownMeaningsFrom(RecordNumber own) const { return m_parts.ownFrom[own]; }
 
     // What the user's entries add: keys of their own, and meanings.
-    int addedKeys() const { return m_addedKeys; }
-    int addedMeanings() const { return m_addedMeanings; }
+    int addedKeys() const { return m_parts.addedKeys; }
+    int addedMeanings() const { return m_parts.addedMeanings; }
 
 private:
+    void markReplaced();
+
     std::unique_ptr<const PackedEntrySet> m_set;
+    std::vector<RecordNumber> m_replacedBy;
+    std::vector<std::uint32_t> m_ownFrom;
+    std::shared_ptr<const void> m_storage;
+    OwnEntriesParts m_parts;
     std::vector<bool> m_replaced;
-    std::vector<RecordNumber> m_replacedBy;  // per own record; kNone for keys of the user's own
-    std::vector<std::size_t> m_ownFrom;
-    int m_addedKeys = 0;
-    int m_addedMeanings = 0;
 };
 
 }  // namespace termora

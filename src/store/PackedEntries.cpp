@@ -1,11 +1,12 @@
 #include "store/PackedEntries.h"
 
+#include "store/Checksum.h"
 #include "store/KeyOrder.h"
 #include "store/KeyRules.h"
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace termora {
 namespace {
@@ -30,7 +31,45 @@ std::span<const RecordNumber> keyOrderStretch(const PackedEntries& entries, std:
     return {first, last};
 }
 
+// Each piece between two starts holds at least `least` bytes (with the one
+// that ends it) and ends inside the text.
+bool piecesFit(const PackedEntries& entries, std::span<const std::uint32_t> starts, std::uint32_t least) {
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+        if (starts[r + 1] < starts[r] || starts[r + 1] - starts[r] < least) return false;
+    }
+    return starts.back() <= entries.text.size();
+}
+
+bool ascending(std::span<const std::uint32_t> starts) { return std::is_sorted(starts.begin(), starts.end()); }
+
 }  // namespace
+
+bool isWellFormed(const PackedEntries& e) {
+    const std::size_t n = e.count();
+    if (e.tableStarts.front() != 0 || !ascending(e.tableStarts)) return false;
+    if (e.keyStarts.size() != n + 1 || e.expansionStarts.size() != n + 1 || e.anagramKeyStarts.size() != n + 1 ||
+        e.anagramLetters.size() != n || e.keyOrder.size() != n || e.keyRanks.size() != n ||
+        e.lowered.size() != e.text.size()) {
+        return false;
+    }
+    // Keys, then expansions, fill the text; a key holds one byte at least.
+    if (e.keyStarts.front() != 0 || e.keyStarts.back() != e.expansionStarts.front() ||
+        e.expansionStarts.back() != e.text.size() || !piecesFit(e, e.keyStarts, 2) ||
+        !piecesFit(e, e.expansionStarts, 1)) {
+        return false;
+    }
+    if (e.anagramKeyStarts.front() != 0 || e.anagramKeyStarts.back() != e.anagramKeys.size() ||
+        !ascending(e.anagramKeyStarts)) {
+        return false;
+    }
+    // The key order names every record once.
+    std::vector<bool> named(n);
+    for (const RecordNumber r : e.keyOrder) {
+        if (r >= n || named[r]) return false;
+        named[r] = true;
+    }
+    return std::all_of(e.keyRanks.begin(), e.keyRanks.end(), [&](std::uint32_t rank) { return rank < n; });
+}
 
 std::span<const RecordNumber> recordsWithKey(const PackedEntries& entries, std::string_view key) {
     return keyOrderStretch(entries, key, false);
@@ -113,7 +152,7 @@ PackedEntrySet::PackedEntrySet(const std::array<std::span<const TSL>, kLetterBuc
     }
 
     m_entries = PackedEntries{m_text, m_lowered, m_keyStarts, m_expansionStarts, m_anagramKeys, m_anagramKeyStarts,
-                              m_anagramLetters, m_keyOrder, m_keyRanks, tableStarts};
+                              m_anagramLetters, m_keyOrder, m_keyRanks, tableStarts, checksum64(m_text)};
 }
 
 }  // namespace termora

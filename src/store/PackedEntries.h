@@ -47,6 +47,9 @@ struct PackedEntries {
     std::span<const std::uint32_t> keyRanks;
     // The records of table b are tableStarts[b] up to tableStarts[b + 1].
     std::array<RecordNumber, kLetterBucketCount + 1> tableStarts;
+    // The checksum (Checksum.h) of text, which tells this set from another:
+    // a cache of the user's entries names the built-in set it was made beside.
+    std::uint64_t textChecksum = 0;
 
     RecordNumber count() const { return tableStarts.back(); }
     std::string_view key(RecordNumber r) const { return piece(text, keyStarts, r); }
@@ -84,6 +87,12 @@ inline std::uint64_t anagramLetterSet(std::string_view text) {
     for (const char c : text) set |= anagramLetterBit(static_cast<unsigned char>(c));
     return set;
 }
+
+// True when every offset, length and record number of the set stays inside
+// its own bytes and records, as the searches assume: a set read back from a
+// file is checked before it is searched. (What the bytes say is the
+// checksum's matter: the check reads none of the texts.)
+bool isWellFormed(const PackedEntries& entries);
 
 // The records whose keys equal key ignoring case, or begin with prefix
 // ignoring case, as a stretch of the key order (they stand next to each

@@ -2,6 +2,8 @@
 
 #include "platform/DataFile.h"
 #include "platform/Windows1252.h"
+#include "store/CsvRecords.h"
+#include "store/KeyRules.h"
 #include "store/Meanings.h"
 #include "store/RecordLine.h"
 #include "store/TSL.h"
@@ -78,40 +80,9 @@ std::optional<std::string> meaningProblem(std::string_view meaning) {
     return std::nullopt;
 }
 
-// The key and expansion of a line, viewing it, or why the line has neither
-// form.
-std::optional<std::string> piecesOf(std::span<char> line, std::span<char>& key, std::span<char>& expansion) {
-    const std::string_view text = viewOf(line);
-    if (const auto record = parseRecordLine(text)) {
-        key = line.subspan(std::size_t(record->key.data() - text.data()), record->key.size());
-        expansion = line.subspan(std::size_t(record->expansion.data() - text.data()), record->expansion.size());
-        return std::nullopt;
-    }
-    const std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos) return "neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING";
-    if (text.find('\t', tab + 1) != std::string_view::npos) return "more than one tab";
-    key = line.first(tab);
-    expansion = line.subspan(tab + 1);
-    if (auto problem = convertUtf8(key)) return problem;
-    return convertUtf8(expansion);
-}
-
-// The length of the line at the start of bytes, and of the break after it.
-std::pair<std::size_t, std::size_t> lineAt(std::string_view bytes) {
-    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
-    const auto length = static_cast<std::size_t>(end - bytes.begin());
-    if (end == bytes.end()) return {length, 0};
-    return {length, bytes.substr(length).starts_with("\r\n") ? 2 : 1};
-}
-
-}  // namespace
-
-ParsedLine parseUserLine(std::span<char> line) {
-    const std::string_view trimmed = withoutBlanks(viewOf(line));
-    line = line.subspan(std::size_t(trimmed.data() - line.data()), trimmed.size());
-    std::span<char> keyBytes;
-    std::span<char> expansionBytes;
-    if (auto problem = piecesOf(line, keyBytes, expansionBytes)) return {std::nullopt, std::move(*problem)};
+// The entry of a key and an expansion in Windows-1252, viewing their bytes
+// without the blanks around them, or why it cannot be loaded.
+ParsedLine entryOf(std::span<char> keyBytes, std::span<char> expansionBytes) {
     // The files hold apostrophes as typed (or, copied from an export, as
     // the placeholder); the dictionary keeps them as the placeholder.
     std::replace(expansionBytes.begin(), expansionBytes.end(), '\'', TSL::kApostrophePlaceholder);
@@ -131,6 +102,91 @@ ParsedLine parseUserLine(std::span<char> line) {
     return {UserEntry{key, expansion}, {}};
 }
 
+// A field's line ends (CR LF, CR or LF) each turned into one blank, in place:
+// a meaning is one line.
+std::span<char> withLinesJoined(std::span<char> field) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const bool lineEnd = field[i] == '\r' || field[i] == '\n';
+        if (field[i] == '\r' && i + 1 < field.size() && field[i + 1] == '\n') ++i;
+        field[out++] = lineEnd ? ' ' : field[i];
+    }
+    return field.first(out);
+}
+
+bool isBlank(std::span<char> field) { return withoutBlanks(viewOf(field)).empty(); }
+
+// The first record of a CSV file may name the columns.
+bool isCsvHeader(const std::vector<std::span<char>>& fields) {
+    const auto named = [](std::span<char> field, std::string_view name) {
+        return lowerAsciiLetters(withoutBlanks(viewOf(field))) == name;
+    };
+    return fields.size() == 2 && named(fields[0], "key") && named(fields[1], "meaning");
+}
+
+bool isCsvFile(std::string_view file) {
+    return file.size() > 4 && lowerAsciiLetters(file.substr(file.size() - 4)) == ".csv";
+}
+
+void addCsvRecords(UserEntries& into, const std::string& file, std::span<char> bytes) {
+    csv::Reader reader(bytes);
+    csv::Record record;
+    bool first = true;
+    while (reader.next(record)) {
+        auto& fields = record.fields;
+        if (record.problem.empty() && std::all_of(fields.begin(), fields.end(), isBlank)) continue;
+        // Spreadsheets end rows with the empty cells of wider ones.
+        while (fields.size() > 2 && isBlank(fields.back())) fields.pop_back();
+        if (std::exchange(first, false) && record.problem.empty() && isCsvHeader(fields)) continue;
+        if (record.problem.empty() && fields.size() != 2) {
+            record.problem = fields.size() == 1 ? "one field, not KEY,MEANING"
+                                                : std::to_string(fields.size()) +
+                                                      " fields, not KEY,MEANING (a meaning that holds commas is put "
+                                                      "in quotes)";
+        }
+        ParsedLine parsed = record.problem.empty()
+                                ? parseKeyAndMeaning(withLinesJoined(fields[0]), withLinesJoined(fields[1]))
+                                : ParsedLine{std::nullopt, std::move(record.problem)};
+        if (parsed.entry) {
+            into.entries.push_back(*parsed.entry);
+        } else {
+            into.badLines.push_back({file, record.line, std::move(parsed.problem)});
+        }
+    }
+}
+
+// The length of the line at the start of bytes, and of the break after it.
+std::pair<std::size_t, std::size_t> lineAt(std::string_view bytes) {
+    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+    const auto length = static_cast<std::size_t>(end - bytes.begin());
+    if (end == bytes.end()) return {length, 0};
+    return {length, bytes.substr(length).starts_with("\r\n") ? 2 : 1};
+}
+
+}  // namespace
+
+ParsedLine parseUserLine(std::span<char> line) {
+    const std::string_view trimmed = withoutBlanks(viewOf(line));
+    line = line.subspan(std::size_t(trimmed.data() - line.data()), trimmed.size());
+    const std::string_view text = viewOf(line);
+    if (const auto record = parseRecordLine(text)) {
+        return entryOf(line.subspan(std::size_t(record->key.data() - text.data()), record->key.size()),
+                       line.subspan(std::size_t(record->expansion.data() - text.data()), record->expansion.size()));
+    }
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos) {
+        return {std::nullopt, "neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING"};
+    }
+    if (text.find('\t', tab + 1) != std::string_view::npos) return {std::nullopt, "more than one tab"};
+    return parseKeyAndMeaning(line.first(tab), line.subspan(tab + 1));
+}
+
+ParsedLine parseKeyAndMeaning(std::span<char> key, std::span<char> meaning) {
+    if (auto problem = convertUtf8(key)) return {std::nullopt, std::move(*problem)};
+    if (auto problem = convertUtf8(meaning)) return {std::nullopt, std::move(*problem)};
+    return entryOf(key, meaning);
+}
+
 void addUserFile(UserEntries& into, const std::string& file, std::string bytes) {
     if (bytes.find('\0') != std::string::npos) {
         into.badLines.push_back({file, 0, "not a text file (it holds zero bytes)"});
@@ -141,6 +197,10 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes) 
     if (datafile::startsWithByteOrderMark(text)) rest = rest.subspan(3);
     into.entries.reserve(into.entries.size() + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
                          1);
+    if (isCsvFile(file)) {
+        addCsvRecords(into, file, rest);
+        return;
+    }
     int number = 0;
     while (!rest.empty()) {
         const auto [length, breakLength] = lineAt(viewOf(rest));

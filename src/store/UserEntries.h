@@ -1,8 +1,10 @@
 #pragma once
 // The user's own entries as their files hold them, one a line. A line in the
 // record form (S:'KEY';L:'EXPANSION'), as the add-entry tool writes it, is
-// read as Windows-1252; any other line as KEY<TAB>MEANING in UTF-8. The
-// expansion of either may number several meanings with markers ("<1> ...
+// read as Windows-1252; any other line as KEY<TAB>MEANING in UTF-8. A file
+// named *.csv holds comma-separated KEY,MEANING records instead (CsvRecords.h),
+// in UTF-8, the first of them perhaps the header "key,meaning". The
+// expansion of each may number several meanings with markers ("<1> ...
 // <2> ..."). Pure rules: the files themselves are read by UserFiles.h.
 
 #include <deque>
@@ -27,6 +29,7 @@ struct BadLine {
     std::string file;
     int line = 0;
     std::string reason;
+    auto operator<=>(const BadLine&) const = default;
 };
 
 struct UserEntries {
@@ -44,10 +47,17 @@ struct ParsedLine {
 };
 ParsedLine parseUserLine(std::span<char> line);
 
+// The entry of a key and a meaning in UTF-8, as a KEY<TAB>MEANING line or a
+// CSV record holds them, converted in place like a line's.
+ParsedLine parseKeyAndMeaning(std::span<char> key, std::span<char> meaning);
+
 // Adds the entries of a file's bytes, which the entries keep and view, and
 // its bad lines. A line ends at CR LF, a lone CR or a lone LF; blank lines
 // are passed over, and so is a UTF-8 byte-order mark at the start. A file
-// holding a zero byte is no text file: one bad line for all of it.
+// holding a zero byte is no text file: one bad line for all of it. In a CSV
+// file a line end inside a quoted field becomes a blank, empty fields at the
+// end of a record are passed over, and a record that cannot be read is a bad
+// line of the line where its fault lies.
 void addUserFile(UserEntries& into, const std::string& file, std::string bytes);
 
 // Appends the meanings of an entry's expansion: the text after each marker,

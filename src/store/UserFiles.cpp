@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace termora::userfiles {
 namespace {
@@ -31,21 +34,51 @@ void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
     }
 }
 
-// The names of the files in the folder, sorted; a folder that is missing has none.
-std::vector<std::string> fileNamesIn(const std::string& folder, UserEntries& into) {
-    std::vector<std::string> names;
+// The names of the files in the folder, sorted: 0, or the errno of a folder
+// that cannot be listed (ENOENT for one that is missing).
+int listFileNames(const std::string& folder, std::vector<std::string>& names) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) {
-        if (errno != ENOENT) into.badLines.push_back({folder, 0, "cannot be read: " + systemText(errno)});
-        return names;
-    }
+    if (!dir) return errno;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
         if (name.starts_with('.') || name.ends_with('~') || entry->d_type == DT_DIR) continue;
         names.emplace_back(name);
     }
     std::sort(names.begin(), names.end());
-    return names;
+    return 0;
+}
+
+void appendNumber(std::string& bytes, std::uint64_t number) {
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+void appendText(std::string& bytes, std::string_view text) {
+    appendNumber(bytes, text.size());
+    bytes += text;
+}
+
+// The path and what a look at the file it leads to finds: 0, or the errno
+// of the look. A folder counts by its name alone: what lies in it is not read.
+int appendState(FileSurvey& survey, const std::string& path) {
+    std::string& bytes = survey.fingerprint;
+    appendText(bytes, path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        appendNumber(bytes, static_cast<std::uint64_t>(code));
+        return code;
+    }
+    appendNumber(bytes, 0);
+    appendNumber(bytes, info.st_mode);
+    if (S_ISDIR(info.st_mode)) return 0;
+    const std::int64_t changed = std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    survey.lastChange = std::max(survey.lastChange, changed);
+    for (const auto number : {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
+                              std::uint64_t(info.st_mtim.tv_sec), std::uint64_t(info.st_mtim.tv_nsec),
+                              std::uint64_t(info.st_ctim.tv_sec), std::uint64_t(info.st_ctim.tv_nsec)}) {
+        appendNumber(bytes, number);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -54,8 +87,35 @@ UserEntries load(const std::string& folder) {
     UserEntries loaded;
     readFile(loaded, folder + "New.txt", true);
     const std::string dictionaries = folder + "dictionaries/";
-    for (const std::string& name : fileNamesIn(dictionaries, loaded)) readFile(loaded, dictionaries + name, false);
+    std::vector<std::string> names;
+    if (const int code = listFileNames(dictionaries, names); code != 0 && code != ENOENT) {
+        loaded.badLines.push_back({dictionaries, 0, "cannot be read: " + systemText(code)});
+    }
+    for (const std::string& name : names) readFile(loaded, dictionaries + name, false);
     return loaded;
+}
+
+bool FileSurvey::settled() const {
+    constexpr std::int64_t kSecond = 1000000000;
+    const std::int64_t margin = lastChange % kSecond == 0 ? 2 * kSecond : kSecond / 50;
+    return lastChange + margin < takenAt;
+}
+
+FileSurvey survey(const std::string& folder) {
+    FileSurvey found;
+    // The clock the file system stamps changes with.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    found.takenAt = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+    appendText(found.fingerprint, folder);
+    const int newTxt = appendState(found, folder + "New.txt");
+    const std::string dictionaries = folder + "dictionaries/";
+    std::vector<std::string> names;
+    const int listing = listFileNames(dictionaries, names);
+    appendNumber(found.fingerprint, static_cast<std::uint64_t>(listing));
+    for (const std::string& name : names) appendState(found, dictionaries + name);
+    found.nothing = newTxt == ENOENT && (listing == ENOENT || (listing == 0 && names.empty()));
+    return found;
 }
 
 }  // namespace termora::userfiles

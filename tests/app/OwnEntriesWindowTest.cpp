@@ -1,7 +1,9 @@
-// The main window with the user's own files: read once at start, the lines
-// that cannot be loaded named in one message, the caption's figures counting
-// the user's entries, and an entry added in one window found in every one.
+// The main window with the user's own files: read at start, the lines that
+// cannot be loaded named in one message, the caption's figures counting the
+// user's entries, an entry added in one window found in every one, and the
+// files read again when they change while the window is open.
 
+#include "app/ProgramDictionary.h"
 #include "app/TSAFrm.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
@@ -12,9 +14,14 @@
 #include "platform/Registry.h"
 #include "store/generated/AcronymCounts.h"
 #include "views/DictionaryPage.h"
+#include "views/DictionarySource.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QtTest>
+
+#include <functional>
 
 using termora::TSAFrm;
 using termora::testing::DictionaryControls;
@@ -88,6 +95,83 @@ private slots:
         termora::testing::typeSearch(ui, "qqzz");
         QCOMPARE(termora::testing::listedKeys(ui), QStringList{"QQZZ"});
         QCOMPARE(ui.Kep->toPlainText(), QString("Quiz"));
+    }
+
+    // The files change while the window is open, as an editor, a sync tool
+    // or a checkout changes them, and the file system tells of it: what a
+    // search finds after each change is what the files hold then. A change
+    // that brings lines that cannot be loaded is told once, however many
+    // events it makes; one that only mends lines, or brings the same ones
+    // again, is not.
+    void changedFilesAreSearchedAsTheyAreNow() {
+        termora::testing::DialogScript dialogs;
+        TSAFrm window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const DictionaryControls ui(window.dictionaryPage());
+        const QString folder = termora::paths::userDataDir();
+        const QString team = folder + "dictionaries/team.tsv";
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            return [=] { QVERIFY(termora::testing::writeFile(path, bytes)); };
+        };
+        // What a person sees after typing the term: the meanings of the key
+        // listed first, or "(none)".
+        const auto found = [&](const QString& term) {
+            termora::testing::typeSearch(ui, term);
+            return termora::testing::listedKeys(ui).isEmpty() ? QString("(none)") : ui.Kep->toPlainText();
+        };
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            QString term;
+            QString shown;
+            int messages;  // told so far
+        } steps[] = {
+            {"a file added", write(team, "QZQX\tQuiz Extra\n"), "qzqx", "Quiz Extra", 0},
+            {"written over in place", write(team, "QZQX\tQuiz Edited\n"), "qzqx", "Quiz Edited", 0},
+            {"replaced by a rename, as editors and sync tools save",
+             [&] {
+                 QVERIFY(termora::testing::writeFile(folder + "dictionaries/.team.tsv.tmp", "QZQX\tQuiz Renamed\n"));
+                 QVERIFY(std::rename(QFile::encodeName(folder + "dictionaries/.team.tsv.tmp").constData(),
+                                     QFile::encodeName(team).constData()) == 0);
+             },
+             "qzqx", "Quiz Renamed", 0},
+            {"a CSV file added", write(folder + "dictionaries/sheet.csv", "key,meaning\r\nQZQY,\"Quiz, Why\"\r\n"),
+             "qzqy", "Quiz, Why", 0},
+            {"a file removed", [&] { QVERIFY(QFile::remove(team)); }, "qzqx", "(none)", 0},
+            {"dictionaries/ removed", [&] { QVERIFY(QDir(folder + "dictionaries").removeRecursively()); }, "qzqy",
+             "(none)", 0},
+            {"dictionaries/ made again", write(folder + "dictionaries/later.tsv", "QZQZ\tQuiz Later\n"), "qzqz",
+             "Quiz Later", 0},
+            {"a line that cannot be loaded, written ten times",
+             [&] {
+                 for (int time = 0; time < 10; ++time) {
+                     QVERIFY(termora::testing::writeFile(folder + "dictionaries/later.tsv",
+                                                         "QZQZ\tQuiz Later\nno tab\nQZQW\tQuiz W\n"));
+                 }
+             },
+             "qzqw", "Quiz W", 1},
+            {"another good line, the bad one as it was",
+             write(folder + "dictionaries/later.tsv", "QZQZ\tQuiz Later\nno tab\nQZQW\tQuiz Who\n"), "qzqw",
+             "Quiz Who", 1},
+            {"the bad line mended", write(folder + "dictionaries/later.tsv", "QZQZ\tQuiz Later\nQZQW\tQuiz W\n"),
+             "qzqw", "Quiz W", 1},
+            {"a bad line again", write(folder + "dictionaries/later.tsv", "QZQZ\tQuiz Later\nQZQW\tx <3> y\n"),
+             "qzqw", "(none)", 2},
+        };
+        for (const auto& step : steps) {
+            step.change();
+            QTRY_COMPARE_WITH_TIMEOUT(found(step.term), step.shown, 10000);
+            QTRY_COMPARE(dialogs.messages.size(), step.messages);
+        }
+        QCOMPARE(dialogs.messages[0].kind, termora::Dialogs::Kind::Warning);
+        QVERIFY(dialogs.messages[0].text.endsWith(folder + "dictionaries/later.tsv, line 2: neither a record line "
+                                                           "(S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING"));
+        QVERIFY(dialogs.messages[1].text.endsWith(folder + "dictionaries/later.tsv, line 2: a meaning holds a marker "
+                                                           "\"<n>\" that does not open it"));
+        // No reading left to come that would tell more.
+        QTest::qWait(500);
+        QCOMPARE(dialogs.messages.size(), 2);
     }
 };
 

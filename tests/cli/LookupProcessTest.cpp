@@ -8,6 +8,7 @@
 #include "common/ReferenceSearch.h"
 #include "store/AcronymStore.h"
 #include "store/ShownLines.h"
+#include "store/UserFiles.h"
 
 #include <algorithm>
 #include <csignal>
@@ -18,8 +19,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,6 +276,39 @@ TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
         // Told once per process, and not at all when the files are left out.
         EXPECT_EQ(run.err, std::string(c.args).starts_with("--no-user") ? "" : ram.err);
     }
+}
+
+// The first process makes the cache of the user's entries in the private
+// cache folder, the next one reads it instead of the files; a changed file
+// is read again and the cache made anew.
+TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
+    const UserFiles files;
+    files.write("dictionaries/team.csv", "key,meaning\nZZQX,\"Zed, Queue\"\n");
+    const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora";
+    const fs::path cache = folder / "user-entries.cache";
+    const auto settle = [&] {
+        while (!termora::userfiles::survey(files.path("")).settled()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    const auto inode = [](const fs::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    settle();
+    EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed, Queue\n");
+    ASSERT_TRUE(fs::is_regular_file(cache));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cache).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto made = inode(cache);
+    EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed, Queue\n");
+    EXPECT_EQ(inode(cache), made);  // read, not made again
+
+    files.write("dictionaries/team.csv", "ZZQX,Zed Quiz\n");
+    settle();
+    EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed Quiz\n");
+    EXPECT_NE(inode(cache), made);
+    fs::remove_all(folder);
 }
 
 TEST(LookupProcess, LengthFilterKeepsOnlyThatLength) {

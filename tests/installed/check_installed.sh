@@ -7,7 +7,9 @@
 # the pages filled, the user's files went to the user's folders, nothing was
 # written into the prefix, and the planted files were neither read nor
 # changed. Then termora-lookup finds the user's own entries: the one added
-# in the window and a dictionary file the user puts in place. Last it starts
+# in the window and a dictionary file the user puts in place; the second
+# process reads the cache the first one made, and a cache or cache folder
+# planted by another user is passed over. Last it starts
 # termora with a term twice: the second start hands its term to the first
 # window and ends; a result of the desktop's search, opened through the
 # search provider a session bus starts, goes to that window too. Run as
@@ -159,6 +161,49 @@ status=0
 as_user "$prefix/bin/termora-lookup" --no-user zzqx > /dev/null 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "termora-lookup --no-user zzqx ended with $status, not 1"
 say "  found ZZQX and XER; --no-user leaves them out"
+
+say "the cache of the user's entries: made by termora-lookup in the user's XDG_CACHE_HOME, read by the next process"
+cache_home=$work/cache-home
+mkdir "$cache_home"
+chown "$uid:$gid" "$cache_home"
+cache=$cache_home/termora/user-entries.cache
+cached_lookup() { as_user env XDG_CACHE_HOME="$1" "$prefix/bin/termora-lookup" --method related zzq 2>&1; }
+# A cache is made only of files that have not changed within the last tick
+# of the file system's clock.
+sleep 0.1
+own=$(cached_lookup "$cache_home") || fail "termora-lookup with a cache folder ended with $?: $own"
+[ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with its cache folder: $own"
+[ "$(stat -c '%F %a %u' "$cache_home/termora")" = "directory 700 $uid" ] ||
+  fail "the cache folder is $(stat -c '%F %a %u' "$cache_home/termora")"
+[ "$(stat -c '%F %a %u' "$cache")" = "regular file 600 $uid" ] || fail "the cache is $(stat -c '%F %a %u' "$cache" 2>&1)"
+made=$(stat -c %i "$cache")
+own=$(cached_lookup "$cache_home") || fail "termora-lookup with its cache ended with $?: $own"
+[ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with its cache: $own"
+[ "$(stat -c %i "$cache")" = "$made" ] || fail "the second termora-lookup made the cache again instead of reading it"
+say "  made $(stat -c '%s bytes, mode %a' "$cache") in a folder of mode 700, and read by the second process"
+if [ "$uid" -ne "$(id -u)" ]; then
+  # The same bytes, but another user's file: passed over and made anew.
+  cp "$cache" "$cache.planted"
+  chmod 644 "$cache.planted"
+  mv -f "$cache.planted" "$cache"
+  own=$(cached_lookup "$cache_home") || fail "termora-lookup beside a planted cache ended with $?: $own"
+  [ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found beside a planted cache: $own"
+  [ "$(stat -c '%u %a' "$cache")" = "$uid 600" ] || fail "the planted cache was kept: $(stat -c '%u %a' "$cache")"
+  # A cache folder another user made, with a cache in it: neither read nor written.
+  planted_home=$work/planted-cache-home
+  mkdir -p "$planted_home/termora"
+  cp "$cache" "$planted_home/termora/user-entries.cache"
+  chmod 755 "$planted_home" "$planted_home/termora"
+  chmod 644 "$planted_home/termora/user-entries.cache"
+  before=$(ls -l --time-style=full-iso "$planted_home/termora"; sha256sum "$planted_home/termora/user-entries.cache")
+  own=$(cached_lookup "$planted_home") || fail "termora-lookup with another user's cache folder ended with $?: $own"
+  [ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with another user's cache folder: $own"
+  [ "$(ls -l --time-style=full-iso "$planted_home/termora"; sha256sum "$planted_home/termora/user-entries.cache")" = "$before" ] ||
+    fail "another user's cache folder was changed"
+  say "  a cache of root's own in the user's folder was replaced by the user's; root's cache folder was left alone"
+else
+  say "  SKIPPED: another user's cache (this check runs as that user)"
+fi
 
 say "termora ram, then termora atm as a second start (a home without the donation window)"
 grep -qx 'Exec=termora --selection' "$prefix"/share/applications/*.desktop ||

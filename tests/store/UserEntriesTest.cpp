@@ -128,6 +128,51 @@ TEST(UserFile, LinesAreNumberedAsAnEditorShowsThem) {
     }
 }
 
+// A file named *.csv holds KEY,MEANING records as a spreadsheet exports
+// them, perhaps under the header "key,meaning".
+TEST(UserFile, CsvFilesHoldKeyCommaMeaning) {
+    const struct {
+        std::string file;
+        std::string bytes;
+        std::vector<std::string> entries;  // KEY=EXPANSION
+        std::vector<std::string> badLines;
+    } cases[] = {
+        {"t.csv",
+         "key,meaning\r\nRAM,Random Access Memory\r\nTLA,\"Three, Letter, Acronym\"\r\n",
+         {"RAM=Random Access Memory", "TLA=Three, Letter, Acronym"},
+         {}},
+        {"t.CSV", "\xef\xbb\xbf\"Key\",\"MEANING\"\nI'M,\"It's \"\"Me\"\"\"\n", {"I'M=It\x02s \"Me\""}, {}},
+        // A header further down is a key like any other.
+        {"t.csv", "A,a\nkey,meaning\n", {"A=a", "key=meaning"}, {}},
+        {"t.csv", "ML,\"first line\r\nsecond line\"\n,,\nX , x ,,\n", {"ML=first line second line", "X=x"}, {}},
+        {"t.csv", "caf\xc3\xa9,\"<1> one <2> two, three\"\n", {"caf\xe9=<1> one <2> two, three"}, {}},
+        {"t.csv",
+         "A,a\nlonely\nB,b,c\nC,\"open\nD,d\nE,\"e\"x\n\xe6\x97\xa5,Japan\nF,\nG,g\nH,\"never closed",
+         {"A=a", "D=d", "G=g"},
+         {"2: one field, not KEY,MEANING",
+          "3: 3 fields, not KEY,MEANING (a meaning that holds commas is put in quotes)",
+          "4: text after the quote that closes a field (a quote inside quotes is doubled: \"\")",
+          "6: text after the quote that closes a field (a quote inside quotes is doubled: \"\")",
+          "7: the character \"\xe6\x97\xa5\" is not in the dictionary's code page (Windows-1252)",
+          "8: key \"F\" has no meaning",
+          "10: a quote opens a field and is never closed"}},
+        // Only *.csv files: any other name keeps the line forms.
+        {"t.txt", "A,a\n", {}, {"1: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING"}},
+    };
+    for (const auto& c : cases) {
+        UserEntries loaded;
+        addUserFile(loaded, c.file, c.bytes);
+        std::vector<std::string> entries;
+        for (const UserEntry& entry : loaded.entries) {
+            entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
+        }
+        std::vector<std::string> badLines;
+        for (const BadLine& bad : loaded.badLines) badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
+        EXPECT_EQ(entries, c.entries) << c.bytes;
+        EXPECT_EQ(badLines, c.badLines) << c.bytes;
+    }
+}
+
 TEST(UserFile, AFileWithZeroBytesIsNoTextFile) {
     UserEntries loaded;
     addUserFile(loaded, "/data/a.bin", std::string("A\ta\nB\0\tb\n", 9));

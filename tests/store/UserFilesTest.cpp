@@ -1,6 +1,7 @@
 // The user's files as they lie in the data folder: which are read, in which
 // order, and what is reported for those that cannot be; none is changed.
 
+#include "common/ChildProcess.h"
 #include "common/HangGuard.h"
 #include "store/UserFiles.h"
 
@@ -14,7 +15,6 @@
 
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace termora {
@@ -107,25 +107,13 @@ TEST_F(UserFilesTest, FilesThatCannotBeReadAreNamedAndTheRestLoads) {
 // Read in a child process that, started by the superuser, becomes the user
 // nobody first (the superuser reads any file): the reasons it reports.
 std::string reasonsOfAnOrdinaryUser(const std::function<UserEntries()>& load) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
+    return termora::testing::textFromChild([&] {
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(1);
         std::string reasons;
         for (const std::string& reason : reasonsOf(load())) reasons += reason + "\n";
-        ::_exit(::write(pipe[1], reasons.data(), reasons.size()) == ssize_t(reasons.size()) ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    std::string reasons;
-    char buffer[1024];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reasons.append(buffer, std::size_t(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? reasons : "(the child failed)";
+        return reasons;
+    });
 }
 
 TEST_F(UserFilesTest, AnUnreadableFileAndFolderAreNamed) {

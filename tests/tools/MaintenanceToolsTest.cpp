@@ -172,7 +172,8 @@ private slots:
     // page and in any other over the same dictionary; one the dictionary
     // cannot take is kept in the file and named with its line.
     void anAddedEntryIsFoundByTheNextSearch() {
-        DictionarySource source(termora::fixture::store(), termora::paths::userDataFolder());
+        DictionarySource source(termora::fixture::store(), termora::paths::userDataFolder(),
+                                termora::paths::userCacheFolder());
         DictionaryPage page(source);
         MaintenanceTools tools(page, source);
         DictionaryPage otherWindowsPage(source);

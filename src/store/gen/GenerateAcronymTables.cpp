@@ -139,7 +139,7 @@ void writeTables(const termora::PackedEntries& e, std::ostream& out) {
         << textOf("kLowered") << ",\n    kKeyStarts,\n    kExpansionStarts,\n    " << textOf("kAnagramKeys")
         << ",\n    kAnagramKeyStarts,\n    kAnagramLetters,\n    kKeyOrder,\n    kKeyRanks,\n    {";
     for (const RecordNumber start : e.tableStarts) out << start << ", ";
-    out << "},\n};\n\n}  // namespace termora::data\n";
+    out << "},\n    " << e.textChecksum << "ULL,\n};\n\n}  // namespace termora::data\n";
 }
 
 void writeShownLines(const termora::ShownLines& shown, std::ostream& out) {

@@ -1,0 +1,360 @@
+// The cache of the user's entries, through the real loader: whatever became
+// of the files, the cache or its folder, a load finds what the files hold
+// now, as a load without any cache does; the cache is read only while it
+// matches them and is this user's own, and one that cannot be written costs
+// nothing else. A forged cache is refused or read inside its bytes.
+
+#include "common/ChildProcess.h"
+#include "common/FixtureStore.h"
+#include "search/DictionarySearch.h"
+#include "search/SearchMethod.h"
+#include "store/Checksum.h"
+#include "store/UserEntriesCache.h"
+#include "store/UserFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace termora {
+namespace {
+
+namespace fs = std::filesystem;
+using usercache::CacheUse;
+
+const PackedEntries& builtIn() { return fixture::store().entries(); }
+
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeWhole(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a person finds: the hits of a few searches and of the full listing
+// (every entry), each with its expansion and where the user's meanings
+// begin, and the lines named as not loaded.
+std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLines) {
+    std::string found;
+    const std::pair<const char*, SearchMethod> searches[] = {
+        {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
+        {"qzz", SearchMethod::Anagram}, {"27041995", SearchMethod::Exact},
+    };
+    for (const auto& [text, method] : searches) {
+        found += std::string("search ") + text + "\n";
+        for (const DictionaryHit hit : findInKeyOrder(builtIn(), own, text, method, false)) {
+            const PackedEntries& set = hit.own ? own->entries() : builtIn();
+            found.append(set.key(hit.record)).append("\t").append(set.expansion(hit.record));
+            if (hit.own) found += "\t" + std::to_string(own->ownMeaningsFrom(hit.record));
+            found += "\n";
+        }
+    }
+    for (const std::string& line : describeBadLines(badLines, badLines.size())) found += line + "\n";
+    return found;
+}
+
+// The same without any cache: the files read, joined and packed.
+std::string foundWithoutCache(const std::string& folder) {
+    const UserEntries user = userfiles::load(folder);
+    const auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
+    return whatIsFound(own.get(), user.badLines);
+}
+
+// Waits until the files have settled (UserFiles.h), so that a cache can be
+// made of them.
+void waitUntilSettled(const std::string& folder) {
+    while (!userfiles::survey(folder).settled()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// The load's outcome as text, so that a child process can hand it over.
+std::string outcomeOf(const usercache::LoadedEntries& loaded) {
+    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(loaded.own.get(), loaded.badLines);
+}
+
+// Runs the action in a child process, first made an ordinary process when
+// it runs as the superuser (every capability dropped: the permissions hold
+// for it as for anyone), and returns what the action returned.
+std::string inOrdinaryChild(const std::function<std::string()>& action) {
+    return termora::testing::textFromChild([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2] = {};
+        if (::geteuid() == 0 && ::syscall(SYS_capset, &header, none) != 0) ::_exit(1);
+        return action();
+    });
+}
+
+// The data folder and the cache folder in a fresh folder; public, for the
+// changes of the cases.
+class UserEntriesCacheTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("user-cache-" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "data/dictionaries");
+        write("New.txt", "(S:'ram';L:'Rapid Access Mine'),\r\n");
+        write("dictionaries/a.tsv", "ZZQA\tAlpha one\nZZQB\tBeta from a\nno tab here\n");
+        write("dictionaries/b.tsv", "ZZQB\tBeta from b\nASAP\tAlpha Soon\n");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::permissions(m_root / "cache/termora", fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_root);
+    }
+
+    std::string data() const { return (m_root / "data").string() + "/"; }
+    std::string cacheFolder() const { return (m_root / "cache/termora").string() + "/"; }
+    fs::path cacheFile() const { return cacheFolder() + std::string(usercache::kFileName); }
+    void write(const std::string& name, const std::string& bytes) const { writeWhole(m_root / "data" / name, bytes); }
+
+    usercache::LoadedEntries load() const { return usercache::load(builtIn(), data(), cacheFolder()); }
+
+    fs::path m_root;
+};
+
+// A cache that matches is read; after any of the changes below the load
+// finds what the files hold now, and the cache it makes is read next time.
+TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
+    const auto edit = [](const char* name, const std::string& bytes) {
+        return [=](UserEntriesCacheTest& t) { t.write(name, bytes); };
+    };
+    const auto inCache = [](const std::function<void(const fs::path& file, const fs::path& folder)>& change) {
+        return [=](UserEntriesCacheTest& t) { change(t.cacheFile(), t.m_root / "cache/termora"); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(UserEntriesCacheTest&)> change;
+        CacheUse use;
+        std::function<void()> inChild = nullptr;  // when set, the load runs in a child after it
+    } cases[] = {
+        {"nothing changed", [](UserEntriesCacheTest&) {}, CacheUse::Read},
+        {"a file edited, the same size",
+         edit("dictionaries/a.tsv", "ZZQA\tAlpha two\nZZQB\tBeta from a\nno tab here\n"), CacheUse::Written},
+        {"a file edited, its times put back",
+         [](UserEntriesCacheTest& t) {
+             struct stat before {};
+             const std::string path = t.data() + "dictionaries/a.tsv";
+             ::stat(path.c_str(), &before);
+             t.write("dictionaries/a.tsv", "ZZQA\tAlpha six\nZZQB\tBeta from a\nno tab here\n");
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         CacheUse::Written},
+        {"a file renamed, its meanings now first",
+         [](UserEntriesCacheTest& t) { fs::rename(t.data() + "dictionaries/b.tsv", t.data() + "dictionaries/0.tsv"); },
+         CacheUse::Written},
+        {"a file replaced by one of the same size and times (another inode)",
+         [](UserEntriesCacheTest& t) {
+             const std::string path = t.data() + "dictionaries/b.tsv";
+             struct stat before {};
+             ::stat(path.c_str(), &before);
+             writeWhole(path + ".new", "ZZQB\tBeta from c\nASAP\tAlpha Soon\n");
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0);
+             fs::rename(path + ".new", path);
+         },
+         CacheUse::Written},
+        {"a backup added, which is passed over", edit("dictionaries/c.tsv~", "ZZQC\tAlpha three\n"), CacheUse::Read},
+        {"a file added", edit("dictionaries/c.tsv", "ZZQC\tAlpha three\n"), CacheUse::Written},
+        {"a file removed", [](UserEntriesCacheTest& t) { fs::remove(t.data() + "dictionaries/a.tsv"); },
+         CacheUse::Written},
+        {"New.txt removed", [](UserEntriesCacheTest& t) { fs::remove(t.data() + "New.txt"); }, CacheUse::Written},
+        {"a file closed to reading",
+         [](UserEntriesCacheTest& t) { fs::permissions(t.data() + "dictionaries/a.tsv", fs::perms::none); },
+         CacheUse::Written},
+        {"the cache cut short",
+         inCache([](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); }),
+         CacheUse::Written},
+        {"the cache cut to nothing", inCache([](const fs::path& file, const fs::path&) { fs::resize_file(file, 0); }),
+         CacheUse::Written},
+        {"the cache random bytes", inCache([](const fs::path& file, const fs::path&) {
+             std::mt19937 random(7);
+             std::string bytes(fs::file_size(file), '\0');
+             for (char& c : bytes) c = static_cast<char>(random());
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
+        {"a byte of the cache changed", inCache([](const fs::path& file, const fs::path&) {
+             std::string bytes = readWhole(file);
+             const std::size_t at = bytes.find("Alpha one");
+             bytes[at] = 'a';
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
+        {"the cache made beside another built-in dictionary",
+         [](UserEntriesCacheTest& t) { usercache::load(AcronymStore::builtIn().entries(), t.data(), t.cacheFolder()); },
+         CacheUse::Written},
+        {"the cache a link to a cache that matches", inCache([](const fs::path& file, const fs::path& folder) {
+             fs::rename(file, folder / "elsewhere");
+             fs::create_symlink(folder / "elsewhere", file);
+         }),
+         CacheUse::Written},
+        {"the cache writable by others", inCache([](const fs::path& file, const fs::path&) {
+             fs::permissions(file, fs::perms::others_write, fs::perm_options::add);
+         }),
+         CacheUse::Written},
+        {"the cache another user's",
+         inCache([](const fs::path& file, const fs::path&) { ::chown(file.c_str(), 65534, 65534); }),
+         ::geteuid() == 0 ? CacheUse::Written : CacheUse::Read},
+        {"the cache folder a link to a folder with a cache that matches",
+         inCache([](const fs::path&, const fs::path& folder) {
+             const fs::path target = folder.parent_path() / "elsewhere";
+             fs::rename(folder, target);
+             fs::create_directory_symlink(target, folder);
+         }),
+         CacheUse::NotWritten},
+        {"the cache folder another user's",
+         inCache([](const fs::path&, const fs::path& folder) { ::chown(folder.c_str(), 65534, 65534); }),
+         ::geteuid() == 0 ? CacheUse::NotWritten : CacheUse::Read},
+        {"a file where the cache folder belongs", inCache([](const fs::path&, const fs::path& folder) {
+             fs::remove_all(folder);
+             writeWhole(folder, "not a folder");
+         }),
+         CacheUse::NotWritten},
+        {"the cache folder read-only, the files changed",
+         [](UserEntriesCacheTest& t) {
+             t.write("dictionaries/c.tsv", "ZZQC\tAlpha three\n");
+             fs::permissions(t.cacheFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         CacheUse::NotWritten, [] {}},
+        {"a full disk: the file size limit below the cache's size, the files changed",
+         edit("dictionaries/c.tsv", "ZZQC\tAlpha three\n"), CacheUse::NotWritten,
+         [] {
+             const rlimit limit{100, 100};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        waitUntilSettled(data());
+        ASSERT_EQ(load().cache, CacheUse::Written);
+        c.change(*this);
+        waitUntilSettled(data());
+        const std::string expected = std::to_string(static_cast<int>(c.use)) + "\n" + foundWithoutCache(data());
+        const auto loadHere = [&] {
+            if (c.inChild) c.inChild();
+            return outcomeOf(load());
+        };
+        EXPECT_EQ(c.inChild ? inOrdinaryChild(loadHere) : loadHere(), expected);
+        // A cache made now is read next time.
+        if (c.use == CacheUse::Written) {
+            EXPECT_EQ(load().cache, CacheUse::Read);
+        }
+    }
+}
+
+// A change in the clock's last tick, or within the last two seconds where
+// the file system keeps whole seconds, may be followed by one that leaves
+// every time as it was: no cache is made of such files.
+TEST(FileSurvey, SettledOnceTheClockHasPassedTheLastChange) {
+    constexpr std::int64_t kMs = 1000000;
+    constexpr std::int64_t kSecond = 1000 * kMs;
+    const std::int64_t changed = 1700000000 * kSecond + 123 * kMs;
+    const struct {
+        std::int64_t lastChange;
+        std::int64_t takenAt;
+        bool settled;
+    } cases[] = {
+        {changed, changed, false},
+        {changed, changed + 4 * kMs, false},
+        {changed, changed + 30 * kMs, true},
+        {1700000000 * kSecond, 1700000000 * kSecond + 1500 * kMs, false},
+        {1700000000 * kSecond, 1700000000 * kSecond + 2100 * kMs, true},
+    };
+    for (const auto& c : cases) {
+        userfiles::FileSurvey survey;
+        survey.lastChange = c.lastChange;
+        survey.takenAt = c.takenAt;
+        EXPECT_EQ(survey.settled(), c.settled) << c.lastChange << " " << c.takenAt;
+    }
+}
+
+TEST_F(UserEntriesCacheTest, WithoutFilesNothingIsReadOrKept) {
+    fs::remove_all(m_root / "data");
+    const auto loaded = load();
+    EXPECT_EQ(loaded.cache, CacheUse::None);
+    EXPECT_EQ(loaded.own, nullptr);
+    EXPECT_FALSE(fs::exists(m_root / "cache"));
+}
+
+TEST_F(UserEntriesCacheTest, FilesWithoutEntriesKeepTheirBadLinesInTheCache) {
+    fs::remove(m_root / "data/New.txt");
+    write("dictionaries/a.tsv", "no tab here\n");
+    fs::remove(m_root / "data/dictionaries/b.tsv");
+    waitUntilSettled(data());
+    ASSERT_EQ(load().cache, CacheUse::Written);
+    const auto loaded = load();
+    EXPECT_EQ(loaded.cache, CacheUse::Read);
+    EXPECT_EQ(loaded.own, nullptr);
+    EXPECT_EQ(outcomeOf(loaded), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
+}
+
+TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
+    const std::string before = readWhole(data() + "New.txt");
+    fs::create_directories(m_root / "cache/termora");
+    fs::permissions(m_root / "cache/termora", fs::perms::all);
+    // What writers stopped before their rename left: an hour old, and just now.
+    const fs::path stopped = cacheFile().string() + ".Ab12Cd";
+    const fs::path writing = cacheFile().string() + ".Ef34Gh";
+    writeWhole(stopped, "half");
+    writeWhole(writing, "half");
+    const timespec hoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    ::utimensat(AT_FDCWD, stopped.c_str(), hoursAgo, 0);
+    waitUntilSettled(data());
+    ASSERT_EQ(load().cache, CacheUse::Written);
+    EXPECT_FALSE(fs::exists(stopped));
+    ASSERT_TRUE(fs::exists(writing));
+    fs::remove(writing);
+    EXPECT_EQ(fs::status(m_root / "cache/termora").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cacheFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readWhole(data() + "New.txt"), before);
+    // Only the cache itself: no new file of its own left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "cache/termora"), fs::directory_iterator()), 1);
+}
+
+// Someone who means harm may give the cache any bytes and a checksum that
+// fits them: each byte changed in turn, the cache is refused or read, and
+// reading it never leaves its bytes (the sanitizers watch).
+TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
+    const usercache::LoadedEntries made = load();
+    const std::string fingerprint = userfiles::survey(data()).fingerprint;
+    const std::string valid = usercache::cacheBytes(builtIn(), fingerprint, made.own.get(), made.badLines);
+    ASSERT_TRUE(usercache::readCache(valid, nullptr, builtIn(), fingerprint));
+    int refused = 0;
+    for (std::size_t at = 16; at < valid.size(); ++at) {
+        for (const unsigned char flip : {0x01, 0x80, 0xff}) {
+            auto bytes = std::make_shared<std::string>(valid);
+            (*bytes)[at] = static_cast<char>((*bytes)[at] ^ flip);
+            // The checksum after the eight bytes of the magic covers the rest.
+            const std::uint64_t checksum = checksum64(std::string_view(*bytes).substr(16));
+            std::memcpy(bytes->data() + 8, &checksum, sizeof checksum);
+            const auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
+            if (!read) {
+                ++refused;
+            } else if (read->own) {
+                whatIsFound(read->own.get(), read->badLines);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace termora
