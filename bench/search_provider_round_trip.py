@@ -21,6 +21,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/common"))
+import session_bus  # noqa: E402
+
 WORDS = ["r", "ra", "ram", "a", "e", "network"]
 
 
@@ -28,18 +32,7 @@ def outer(build, rounds, user_lines):
     build = pathlib.Path(build).resolve()
     work = pathlib.Path(tempfile.mkdtemp(prefix="termora-provider-bench."))
     try:
-        (work / "session.conf").write_text(f"""<busconfig>
-  <type>session</type>
-  <listen>unix:dir={work}</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>{build}/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
+        session_bus.write_config(work / "session.conf", work, build / "share/dbus-1/services")
         dictionaries = work / "user-data/termora/dictionaries"
         dictionaries.mkdir(parents=True)
         subprocess.run([str(build / "tools/make_user_entries"), str(user_lines), str(dictionaries / "generated.tsv")],

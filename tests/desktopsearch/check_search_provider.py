@@ -24,6 +24,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
+import session_bus  # noqa: E402
+
 PROVIDER = "libexec/termora-search-provider"
 GNOME = "org.gnome.Shell.SearchProvider2"
 KRUNNER = "org.kde.krunner1"
@@ -71,20 +75,7 @@ def prepare(prefix, work):
     # The copy's own program, ending soon after its last call.
     service.write_text(text.replace(exec_line, f"Exec={copy}/{PROVIDER} --idle-exit {IDLE_SECONDS}"))
 
-    (work / "session.conf").write_text(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={work}</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>{service.parent}</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
+    session_bus.write_config(work / "session.conf", work, service.parent)
     dictionaries = work / "data/termora/dictionaries"
     dictionaries.mkdir(parents=True)
     (dictionaries / "mine.tsv").write_text("ZZQX\tZed\u2019s Queue\n", encoding="utf-8")

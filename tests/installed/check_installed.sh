@@ -26,9 +26,25 @@ fail() {
 }
 
 work=$(mktemp -d /tmp/termora-installed-check.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-chmod 755 "$work"
 prefix=$work/prefix
+# The processes running a program of the prefix, one number a line.
+programs_of_prefix() {
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    if [[ "$(readlink "$exe" 2> /dev/null)" == "$prefix"/* ]]; then
+      exe=${exe#/proc/}
+      echo "${exe%/exe}"
+    fi
+  done
+}
+# A check that fails half way would otherwise leave its window running as
+# the user, in a folder that is gone.
+end_check() {
+  programs_of_prefix | xargs -r kill 2> /dev/null || true
+  rm -rf "$work"
+}
+trap end_check EXIT
+chmod 755 "$work"
 
 # --- the installation -------------------------------------------------------
 say "installing into $prefix"
@@ -248,19 +264,8 @@ provider_file=$(ls "$prefix"/share/gnome-shell/search-providers/*.ini)
 bus=$work/bus
 mkdir "$bus"
 chown "$uid:$gid" "$bus"
-cat > "$work/session.conf" << CONFIG
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$bus</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$prefix/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
+sed -e "s|@BUS_DIR@|$bus|" -e "s|@SERVICE_DIR@|$prefix/share/dbus-1/services|" \
+  "$here/../common/session-bus.conf.in" > "$work/session.conf"
 chmod 644 "$work/session.conf"
 searched=$(as_user_in "$lookup_home" dbus-run-session --config-file="$work/session.conf" -- sh -c '
   set -e
@@ -274,9 +279,8 @@ shows_searched ASAP || fail "the chosen result ASAP was not looked up in the run
 say "  results $(head -n 1 <<< "$searched"); the window shows $(shown)"
 kill "$first"
 wait "$first" 2> /dev/null || true
-for exe in /proc/[0-9]*/exe; do
-  [[ "$(readlink "$exe" 2> /dev/null)" != "$prefix"/* ]] || fail "a program of the check still runs: ${exe%/exe}"
-done
+running=$(programs_of_prefix)
+[ -z "$running" ] || fail "a program of the check still runs: $(echo $running)"
 
 # --- what was written, and where --------------------------------------------
 [ "$(stat -c '%F %a %u' "$private")" = "directory 700 $uid" ] ||
