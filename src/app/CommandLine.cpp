@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "app/LookupTerm.h"
-#include "base/TermoraConstants.h"
 
 #include <algorithm>
 #include <string_view>
@@ -31,10 +30,6 @@ const char* const kUsage =
     "\n"
     "Exit status: 0 when the window opened or the running Termora took the\n"
     "request, 1 when the running Termora did not answer, 2 on a usage error.\n";
-
-std::string versionText() {
-    return std::string("termora (") + constants::kProgramName + ") " + constants::kVersion + "\n";
-}
 
 namespace {
 

@@ -28,7 +28,4 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 
-// The answer to --version: the program's name and version, one line.
-std::string versionText();
-
 }  // namespace termora::launch

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/TermoraApplication.h"
+#include "base/VersionLine.h"
 
 #include <cstdio>
 #include <string>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.commandLine->help || parsed.commandLine->version) {
         // Help that cannot be written (a full disk, a closed output) is an error.
-        const std::string text = parsed.commandLine->help ? launch::kUsage : launch::versionText();
+        const std::string text = parsed.commandLine->help ? launch::kUsage : constants::versionLine("termora");
         return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
     }
     TermoraApplication app(argc, argv);

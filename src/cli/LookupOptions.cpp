@@ -1,7 +1,5 @@
 #include "cli/LookupOptions.h"
 
-#include "base/TermoraConstants.h"
-
 #include <charconv>
 
 namespace termora::cli {
@@ -41,10 +39,6 @@ const char* const kLookupUsage =
     "Lines of your own files that cannot be loaded are named on standard error;\n"
     "the others are searched.\n"
     "More in the manual page: man termora-lookup\n";
-
-std::string lookupVersionText() {
-    return std::string("termora-lookup (") + constants::kProgramName + ") " + constants::kVersion + "\n";
-}
 
 namespace {
 

@@ -40,7 +40,4 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args);
 
 extern const char* const kLookupUsage;
 
-// The answer to --version: the program's name and version, one line.
-std::string lookupVersionText();
-
 }  // namespace termora::cli

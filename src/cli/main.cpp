@@ -2,6 +2,7 @@
 // the packed entries directly and writes through one buffer, without
 // iostreams, so that a look-up costs little more than starting a process.
 
+#include "base/VersionLine.h"
 #include "cli/Lookup.h"
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options->help || parsed.options->version) {
-        const std::string text = parsed.options->help ? cli::kLookupUsage : cli::lookupVersionText();
+        const std::string text = parsed.options->help ? cli::kLookupUsage : constants::versionLine("termora-lookup");
         const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }

@@ -1,7 +1,5 @@
 #include "desktopsearch/ProviderOptions.h"
 
-#include "base/TermoraConstants.h"
-
 #include <charconv>
 
 namespace termora::desktopsearch {
@@ -18,10 +16,6 @@ const char* const kProviderUsage =
     "                       30 by default); the bus starts it again when needed\n"
     "  --help               show this help\n"
     "  --version            show the program's name and version\n";
-
-std::string providerVersionText() {
-    return std::string("termora-search-provider (") + constants::kProgramName + ") " + constants::kVersion + "\n";
-}
 
 ProviderParseResult parseProviderArguments(const std::vector<std::string>& args) {
     ProviderOptions options;

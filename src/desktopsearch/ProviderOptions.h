@@ -32,7 +32,4 @@ ProviderParseResult parseProviderArguments(const std::vector<std::string>& args)
 
 extern const char* const kProviderUsage;
 
-// The answer to --version: the program's name and version, one line.
-std::string providerVersionText();
-
 }  // namespace termora::desktopsearch

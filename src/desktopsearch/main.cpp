@@ -1,6 +1,7 @@
 // termora-search-provider: Termora's dictionary in the desktop's search
 // (GNOME Shell's overview, KRunner), a service the session bus starts.
 
+#include "base/VersionLine.h"
 #include "desktopsearch/ProviderOptions.h"
 #include "desktopsearch/ProviderService.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help || parsed.options->version) {
         const std::string text =
-            parsed.options->help ? desktopsearch::kProviderUsage : desktopsearch::providerVersionText();
+            parsed.options->help ? desktopsearch::kProviderUsage : constants::versionLine("termora-search-provider");
         return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
     }
 
