@@ -4,6 +4,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/MappedFile.h"
 #include "platform/PrivateFolder.h"
+#include "store/ByteFields.h"
 #include "store/Checksum.h"
 #include "store/UserFiles.h"
 
@@ -80,18 +81,12 @@ std::string numbers(std::initializer_list<std::uint64_t> values) {
 
 std::string builtInIdentity(const PackedEntries& builtIn) { return numbers({builtIn.textChecksum, builtIn.count()}); }
 
-void appendNumber(std::string& bytes, std::uint64_t number) {
-    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-}
-
 std::string badLineBytes(const std::vector<BadLine>& badLines) {
     std::string bytes;
     for (const BadLine& bad : badLines) {
-        appendNumber(bytes, static_cast<std::uint64_t>(bad.line));
-        appendNumber(bytes, bad.file.size());
-        bytes += bad.file;
-        appendNumber(bytes, bad.reason.size());
-        bytes += bad.reason;
+        bytefields::appendNumber(bytes, static_cast<std::uint64_t>(bad.line));
+        bytefields::appendText(bytes, bad.file);
+        bytefields::appendText(bytes, bad.reason);
     }
     return bytes;
 }
@@ -178,27 +173,12 @@ private:
     Header m_header;
 };
 
-// Takes a number, or a text after its length, off the front of bytes.
-bool takeNumber(std::string_view& bytes, std::uint64_t& number) {
-    if (bytes.size() < sizeof number) return false;
-    std::memcpy(&number, bytes.data(), sizeof number);
-    bytes.remove_prefix(sizeof number);
-    return true;
-}
-bool takeText(std::string_view& bytes, std::string& text) {
-    std::uint64_t size = 0;
-    if (!takeNumber(bytes, size) || size > bytes.size()) return false;
-    text.assign(bytes.substr(0, size));
-    bytes.remove_prefix(size);
-    return true;
-}
-
 bool readBadLines(std::string_view bytes, std::vector<BadLine>& badLines) {
     while (!bytes.empty()) {
         BadLine& bad = badLines.emplace_back();
         std::uint64_t line = 0;
-        if (!takeNumber(bytes, line) || line > std::uint64_t(std::numeric_limits<int>::max()) ||
-            !takeText(bytes, bad.file) || !takeText(bytes, bad.reason)) {
+        if (!bytefields::takeNumber(bytes, line) || line > std::uint64_t(std::numeric_limits<int>::max()) ||
+            !bytefields::takeText(bytes, bad.file) || !bytefields::takeText(bytes, bad.reason)) {
             return false;
         }
         bad.line = static_cast<int>(line);

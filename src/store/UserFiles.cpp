@@ -1,6 +1,7 @@
 #include "store/UserFiles.h"
 
 #include "platform/FileDescriptor.h"
+#include "store/ByteFields.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,35 +49,26 @@ int listFileNames(const std::string& folder, std::vector<std::string>& names) {
     return 0;
 }
 
-void appendNumber(std::string& bytes, std::uint64_t number) {
-    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-}
-
-void appendText(std::string& bytes, std::string_view text) {
-    appendNumber(bytes, text.size());
-    bytes += text;
-}
-
 // The path and what a look at the file it leads to finds: 0, or the errno
 // of the look. A folder counts by its name alone: what lies in it is not read.
 int appendState(FileSurvey& survey, const std::string& path) {
     std::string& bytes = survey.fingerprint;
-    appendText(bytes, path);
+    bytefields::appendText(bytes, path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         const int code = errno;
-        appendNumber(bytes, static_cast<std::uint64_t>(code));
+        bytefields::appendNumber(bytes, static_cast<std::uint64_t>(code));
         return code;
     }
-    appendNumber(bytes, 0);
-    appendNumber(bytes, info.st_mode);
+    bytefields::appendNumber(bytes, 0);
+    bytefields::appendNumber(bytes, info.st_mode);
     if (S_ISDIR(info.st_mode)) return 0;
     const std::int64_t changed = std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     survey.lastChange = std::max(survey.lastChange, changed);
     for (const auto number : {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
                               std::uint64_t(info.st_mtim.tv_sec), std::uint64_t(info.st_mtim.tv_nsec),
                               std::uint64_t(info.st_ctim.tv_sec), std::uint64_t(info.st_ctim.tv_nsec)}) {
-        appendNumber(bytes, number);
+        bytefields::appendNumber(bytes, number);
     }
     return 0;
 }
@@ -107,12 +99,12 @@ FileSurvey survey(const std::string& folder) {
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     found.takenAt = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-    appendText(found.fingerprint, folder);
+    bytefields::appendText(found.fingerprint, folder);
     const int newTxt = appendState(found, folder + "New.txt");
     const std::string dictionaries = folder + "dictionaries/";
     std::vector<std::string> names;
     const int listing = listFileNames(dictionaries, names);
-    appendNumber(found.fingerprint, static_cast<std::uint64_t>(listing));
+    bytefields::appendNumber(found.fingerprint, static_cast<std::uint64_t>(listing));
     for (const std::string& name : names) appendState(found, dictionaries + name);
     found.nothing = newTxt == ENOENT && (listing == ENOENT || (listing == 0 && names.empty()));
     return found;
