@@ -21,15 +21,6 @@ AxisFactors resolutionFactors(const DesignMetrics& design, Resolution current) {
     return k;
 }
 
-SizeSettings sizeSettingsAt(const SizeSettings& settings, const DesignMetrics& design, Resolution current) {
-    const AxisFactors k = resolutionFactors(design, current);
-    const auto at = [](int value, double factor) {
-        return value == 0 ? 0 : roundScaled(value / static_cast<long double>(factor));
-    };
-    return {at(settings.formWidth, k.x),     at(settings.formHeight, k.y),   at(settings.formMaxWidth, k.x),
-            at(settings.formMaxHeight, k.y), at(settings.formMinWidth, k.x), at(settings.formMinHeight, k.y)};
-}
-
 AxisFactors loadLayoutFactors(AxisFactors resolution, WindowBorder border, Size formSize, bool maximized) {
     const bool keepsOwnSize = formSize.width == 0 && formSize.height == 0;
     if (border == WindowBorder::None && maximized) return resolution;
@@ -68,6 +59,13 @@ int unscaled(int value, double factor) {
 }
 
 }  // namespace
+
+SizeSettings sizeSettingsAt(const SizeSettings& settings, const DesignMetrics& design, Resolution current) {
+    const AxisFactors k = resolutionFactors(design, current);
+    return {unscaled(settings.formWidth, k.x),    unscaled(settings.formHeight, k.y),
+            unscaled(settings.formMaxWidth, k.x), unscaled(settings.formMaxHeight, k.y),
+            unscaled(settings.formMinWidth, k.x), unscaled(settings.formMinHeight, k.y)};
+}
 
 Bounds scaledBounds(const Bounds& reference, const PassFactors& factors) {
     return {atLeastOne(scaled(reference.left, factors.xScale)), atLeastOne(scaled(reference.top, factors.yScale)),
