@@ -3,7 +3,6 @@
 #include "cli/OwnEntriesLoading.h"
 #include "platform/AppPaths.h"
 #include "platform/FileDescriptor.h"
-#include "platform/UserDataFolder.h"
 #include "store/AcronymTables.h"
 
 #include <unistd.h>
@@ -32,17 +31,10 @@ desktopsearch::SearchedEntries ProviderDictionary::entries() {
         // Watched before they are read: a change while reading makes the
         // next call read them again.
         m_stale = false;
-        watchUserFiles();
+        paths::watchUserFiles(m_watcher, paths::userDataDir());
         m_own = cli::loadOwnEntries(tell);
     }
     return {data::kAcronymEntries, m_own.get()};
-}
-
-void ProviderDictionary::watchUserFiles() {
-    if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty()) {
-        m_watcher.removePaths(watched);
-    }
-    m_watcher.addPaths(paths::userFilesToWatch(QString::fromStdString(paths::userDataFolder())));
 }
 
 }  // namespace termora

@@ -26,8 +26,6 @@ public:
     desktopsearch::SearchedEntries entries();
 
 private:
-    void watchUserFiles();
-
     QFileSystemWatcher m_watcher;
     std::unique_ptr<const OwnEntries> m_own;
     bool m_stale = true;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <optional>
@@ -86,6 +88,26 @@ QStringList userFilesToWatch(const QString& dataFolder) {
     const QString newTxt = QDir::cleanPath(dataFolder + QStringLiteral("New.txt"));
     if (QFileInfo::exists(newTxt)) paths.append(newTxt);
     return paths;
+}
+
+void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder) {
+    const QStringList wantedPaths = userFilesToWatch(dataFolder);
+    const QSet<QString> wanted(wantedPaths.begin(), wantedPaths.end());
+    QStringList gone;
+    QSet<QString> watched;
+    for (const QString& path : watcher.files() + watcher.directories()) {
+        if (wanted.contains(path)) {
+            watched.insert(path);
+        } else {
+            gone.append(path);
+        }
+    }
+    QStringList added;
+    for (const QString& path : wantedPaths) {
+        if (!watched.contains(path)) added.append(path);
+    }
+    if (!gone.isEmpty()) watcher.removePaths(gone);
+    if (!added.isEmpty()) watcher.addPaths(added);
 }
 
 void makeFolderFor(const QString& filePath) { QDir().mkpath(QFileInfo(filePath).absolutePath()); }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileSystemWatcher;
+
 namespace termora::paths {
 
 // The program's directory with its trailing separator (ProgramDir).
@@ -32,6 +34,11 @@ QString userDataDir();
 // dictionaries/ when they are there, and each file in dictionaries/ (a
 // folder's watch sees files come and go, not what is written into them).
 QStringList userFilesToWatch(const QString& dataFolder);
+
+// Makes the watcher watch userFilesToWatch(dataFolder), no more and no
+// less. A path it watches already keeps its watch, so that no change to it
+// goes unseen while the others are added.
+void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder);
 
 // Creates the folder that is to hold the file, when missing, so that a
 // first write succeeds. A failure shows in the write that follows.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,24 +133,7 @@ void DictionarySource::readingDone(const std::shared_ptr<Reading>& reading, int 
 }
 
 void DictionarySource::watchPaths() {
-    const QStringList wantedPaths =
-        paths::userFilesToWatch(QFile::decodeName(QByteArray::fromStdString(*m_userFolder)));
-    const QSet<QString> wanted(wantedPaths.begin(), wantedPaths.end());
-    QStringList gone;
-    QSet<QString> watched;
-    for (const QString& path : m_watcher->files() + m_watcher->directories()) {
-        if (wanted.contains(path)) {
-            watched.insert(path);
-        } else {
-            gone.append(path);
-        }
-    }
-    QStringList added;
-    for (const QString& path : wantedPaths) {
-        if (!watched.contains(path)) added.append(path);
-    }
-    if (!gone.isEmpty()) m_watcher->removePaths(gone);
-    if (!added.isEmpty()) m_watcher->addPaths(added);
+    paths::watchUserFiles(*m_watcher, QFile::decodeName(QByteArray::fromStdString(*m_userFolder)));
 }
 
 }  // namespace termora
