@@ -9,11 +9,8 @@ lookup=$1
 source_dir=$2
 termora=$3
 termora_source_dir=$4
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/../common/failures.sh
+source "$(dirname "$0")/../common/failures.sh"
 
 # shellcheck source=/dev/null
 source "$source_dir/termora-lookup.bash"
@@ -74,5 +71,4 @@ check_agreement() {
 check_agreement "$lookup" "$source_dir/termora-lookup.1" "$source_dir/termora-lookup.bash"
 check_agreement "$termora" "$termora_source_dir/termora.1" "$termora_source_dir/termora.bash"
 
-[ "$failures" -eq 0 ] && echo "completions and manual pages agree with --help"
-exit "$((failures > 0))"
+end_checks "completions and manual pages agree with --help"

@@ -8,11 +8,8 @@
 set -uo pipefail
 prefix=$1
 source_dir=$2
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/../common/failures.sh
+source "$(dirname "$0")/../common/failures.sh"
 
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "not one desktop entry: ${entries[*]}"
@@ -46,5 +43,4 @@ for file in share/man/man1/termora.1 share/man/man1/termora-lookup.1 \
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 
-[ "$failures" -eq 0 ] && echo "the desktop entry and the AppStream entry of $app_id $version are valid"
-exit "$((failures > 0))"
+end_checks "the desktop entry and the AppStream entry of $app_id $version are valid"
