@@ -56,16 +56,14 @@ def roff_text(source):
     return "\n".join(lines)
 
 
-def manual_pages(package):
-    for path in package_files(package, r"^/usr/share/man/.*\.gz$"):
-        with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
-            yield from paragraphs(roff_text(f.read()))
-
-
-def gzipped_text(package, pattern):
+def gzipped_text(package, pattern, to_text=lambda source: source):
     for path in package_files(package, pattern):
         with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
-            yield from paragraphs(f.read())
+            yield from paragraphs(to_text(f.read()))
+
+
+def manual_pages(package):
+    return gzipped_text(package, r"^/usr/share/man/.*\.gz$", roff_text)
 
 
 _HTML_BLOCK = re.compile(r"<(?:p|div|h\d|li|dt|dd|pre|td|th|tr|table|br|section|title)\b[^>]*>", re.I)
