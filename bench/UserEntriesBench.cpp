@@ -32,7 +32,12 @@ const std::string& userFolder() {
 
 std::string cacheFolder() { return termora::paths::userCacheFolder(); }
 
-void removeCache() { std::filesystem::remove(cacheFolder() + std::string(usercache::kFileName)); }
+// Removes the cache outside the timed work, so that the next load makes it.
+void removeCacheUntimed(benchmark::State& state) {
+    state.PauseTiming();
+    std::filesystem::remove(cacheFolder() + std::string(usercache::kFileName));
+    state.ResumeTiming();
+}
 
 void BM_ReadAndParseFiles(benchmark::State& state) {
     std::size_t entries = 0;
@@ -54,11 +59,7 @@ void loadThroughCache(benchmark::State& state, bool cold) {
     const std::string& folder = userFolder();
     usercache::CacheUse use = usercache::CacheUse::None;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            removeCache();
-            state.ResumeTiming();
-        }
+        if (cold) removeCacheUntimed(state);
         const auto loaded = usercache::load(AcronymStore::builtIn().entries(), folder, cacheFolder());
         use = loaded.cache;
         benchmark::DoNotOptimize(loaded.own.get());
@@ -72,11 +73,7 @@ void BM_LoadWarm(benchmark::State& state) { loadThroughCache(state, false); }
 void loadAtStart(benchmark::State& state, bool cold) {
     const std::string& folder = userFolder();
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            removeCache();
-            state.ResumeTiming();
-        }
+        if (cold) removeCacheUntimed(state);
         const termora::DictionarySource source(AcronymStore::builtIn(), folder, cacheFolder());
         benchmark::DoNotOptimize(source.current().get());
     }
