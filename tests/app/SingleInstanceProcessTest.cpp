@@ -4,9 +4,9 @@
 // first start that does not answer ends a later start instead of hanging it.
 // What the first window shows is asked over the same socket.
 
-#include "app/SingleInstance.h"
 #include "base/TermoraConstants.h"
 #include "common/HangGuard.h"
+#include "common/RunningWindow.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "search/SearchRun.h"
@@ -24,19 +24,10 @@
 #include <unistd.h>
 
 using namespace termora;
-using namespace std::chrono_literals;
-using instance::Request;
 
 namespace {
 
 QString socketPath() { return paths::tempFile("instance.socket"); }
-
-// What the running Termora's window shows, or nothing while none answers.
-std::optional<instance::WindowState> shown() {
-    const auto answer = instance::handOver(socketPath(), {Request::Kind::Status, {}}, 1s);
-    const auto* state = std::get_if<instance::Answer>(&answer);
-    return state != nullptr ? state->state : std::nullopt;
-}
 
 // The counter of the window after an Exact search in the Classic view.
 QString counterAfterSearching(const QString& term) {
@@ -47,7 +38,7 @@ QString counterAfterSearching(const QString& term) {
 bool showsSearched(const QString& term) {
     return QTest::qWaitFor(
         [&term] {
-            const auto state = shown();
+            const auto state = testing::runningWindowState();
             return state && state->dictionaryInFront && state->find == term &&
                    state->counter == counterAfterSearching(term);
         },
@@ -121,7 +112,7 @@ private slots:
         m_first.kill();
         m_first.waitForFinished();
         QVERIFY(QFileInfo(socketPath()).exists());
-        QVERIFY(!shown());
+        QVERIFY(!testing::runningWindowState());
         startFirst({"atm"});
         QVERIFY(showsSearched("atm"));
         QCOMPARE(runToItsEnd({"asap"}).exitCode, 0);

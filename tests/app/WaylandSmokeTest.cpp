@@ -3,12 +3,10 @@
 // clipboard, a later start hands its term to the running one, and
 // --selection reads the primary selection or falls back to the clipboard.
 
-#include "app/InstanceProtocol.h"
-#include "app/SingleInstance.h"
 #include "app/TSAFrm.h"
 #include "common/DictionaryControls.h"
 #include "common/DictionaryInput.h"
-#include "platform/AppPaths.h"
+#include "common/RunningWindow.h"
 #include "platform/ClipboardReader.h"
 #include "platform/Registry.h"
 #include "views/DictionaryPage.h"
@@ -19,21 +17,13 @@
 #include <QtTest>
 
 using namespace termora;
-using namespace std::chrono_literals;
 
 namespace {
-
-std::optional<instance::WindowState> shown() {
-    const auto answer =
-        instance::handOver(paths::tempFile("instance.socket"), {instance::Request::Kind::Status, {}}, 1s);
-    const auto* state = std::get_if<instance::Answer>(&answer);
-    return state != nullptr ? state->state : std::nullopt;
-}
 
 bool showsSearched(const QString& term) {
     return QTest::qWaitFor(
         [&term] {
-            const auto state = shown();
+            const auto state = testing::runningWindowState();
             return state && state->dictionaryInFront && state->find == term && state->counter.startsWith("[ 1 / ");
         },
         20000);
@@ -90,7 +80,7 @@ private slots:
             first.terminate();
             if (!first.waitForFinished(5000)) first.kill();
         });
-        QVERIFY(QTest::qWaitFor([] { return shown().has_value(); }, 20000));
+        QVERIFY(QTest::qWaitFor([] { return testing::runningWindowState().has_value(); }, 20000));
         QCOMPARE(runToItsEnd({"ram"}), 0);
         QVERIFY(showsSearched("ram"));
 
@@ -111,7 +101,7 @@ private slots:
             QVERIFY(showsSearched("fyi"));
         } else {
             QCOMPARE(runToItsEnd({"--selection"}), 0);
-            const auto state = shown();
+            const auto state = testing::runningWindowState();
             QVERIFY(state.has_value());
             QCOMPARE(state->find, QString("ram"));
         }

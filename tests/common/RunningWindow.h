@@ -1,0 +1,23 @@
+#pragma once
+// What the window of the Termora running in this session shows, asked over
+// its instance socket as a later start asks.
+
+#include "app/SingleInstance.h"
+#include "platform/AppPaths.h"
+
+#include <chrono>
+#include <optional>
+#include <variant>
+
+namespace termora::testing {
+
+// The running window's state, or nothing while none answers.
+inline std::optional<instance::WindowState> runningWindowState() {
+    using namespace std::chrono_literals;
+    const auto answer = instance::handOver(paths::tempFile(QStringLiteral("instance.socket")),
+                                           {instance::Request::Kind::Status, {}}, 1s);
+    const auto* state = std::get_if<instance::Answer>(&answer);
+    return state != nullptr ? state->state : std::nullopt;
+}
+
+}  // namespace termora::testing
