@@ -183,18 +183,23 @@ cache_home=$work/cache-home
 mkdir "$cache_home"
 chown "$uid:$gid" "$cache_home"
 cache=$cache_home/termora/user-entries.cache
-cached_lookup() { as_user env XDG_CACHE_HOME="$1" "$prefix/bin/termora-lookup" --method related zzq 2>&1; }
+# termora-lookup with the cache folder under $1 finds the user's entry, as
+# it does without a cache; $2 tells the case.
+check_cached_lookup() {
+  local found
+  found=$(as_user env XDG_CACHE_HOME="$1" "$prefix/bin/termora-lookup" --method related zzq 2>&1) ||
+    fail "termora-lookup $2 ended with $?: $found"
+  [ "$found" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found $2: $found"
+}
 # A cache is made only of files that have not changed within the last tick
 # of the file system's clock.
 sleep 0.1
-own=$(cached_lookup "$cache_home") || fail "termora-lookup with a cache folder ended with $?: $own"
-[ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with its cache folder: $own"
+check_cached_lookup "$cache_home" "with a cache folder"
 [ "$(stat -c '%F %a %u' "$cache_home/termora")" = "directory 700 $uid" ] ||
   fail "the cache folder is $(stat -c '%F %a %u' "$cache_home/termora")"
 [ "$(stat -c '%F %a %u' "$cache")" = "regular file 600 $uid" ] || fail "the cache is $(stat -c '%F %a %u' "$cache" 2>&1)"
 made=$(stat -c %i "$cache")
-own=$(cached_lookup "$cache_home") || fail "termora-lookup with its cache ended with $?: $own"
-[ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with its cache: $own"
+check_cached_lookup "$cache_home" "with its cache"
 [ "$(stat -c %i "$cache")" = "$made" ] || fail "the second termora-lookup made the cache again instead of reading it"
 say "  made $(stat -c '%s bytes, mode %a' "$cache") in a folder of mode 700, and read by the second process"
 if [ "$uid" -ne "$(id -u)" ]; then
@@ -202,8 +207,7 @@ if [ "$uid" -ne "$(id -u)" ]; then
   cp "$cache" "$cache.planted"
   chmod 644 "$cache.planted"
   mv -f "$cache.planted" "$cache"
-  own=$(cached_lookup "$cache_home") || fail "termora-lookup beside a planted cache ended with $?: $own"
-  [ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found beside a planted cache: $own"
+  check_cached_lookup "$cache_home" "beside a planted cache"
   [ "$(stat -c '%u %a' "$cache")" = "$uid 600" ] || fail "the planted cache was kept: $(stat -c '%u %a' "$cache")"
   # A cache folder another user made, with a cache in it: neither read nor written.
   planted_home=$work/planted-cache-home
@@ -212,8 +216,7 @@ if [ "$uid" -ne "$(id -u)" ]; then
   chmod 755 "$planted_home" "$planted_home/termora"
   chmod 644 "$planted_home/termora/user-entries.cache"
   before=$(ls -l --time-style=full-iso "$planted_home/termora"; sha256sum "$planted_home/termora/user-entries.cache")
-  own=$(cached_lookup "$planted_home") || fail "termora-lookup with another user's cache folder ended with $?: $own"
-  [ "$own" = "ZZQX	Zed’s Queue" ] || fail "termora-lookup found with another user's cache folder: $own"
+  check_cached_lookup "$planted_home" "with another user's cache folder"
   [ "$(ls -l --time-style=full-iso "$planted_home/termora"; sha256sum "$planted_home/termora/user-entries.cache")" = "$before" ] ||
     fail "another user's cache folder was changed"
   say "  a cache of root's own in the user's folder was replaced by the user's; root's cache folder was left alone"
