@@ -49,11 +49,11 @@ inline constexpr const char* kUpdateServer2 = "https://update2.termora.example";
 inline constexpr const char* kUpdateServer3 = "https://update3.termora.example";
 
 // Accounts of the link-shortening services that need one.
-inline constexpr const char* kAdflyApiKey = "";     // 32 lowercase hexadecimal digits
-inline constexpr const char* kAdflyUserId = "";     // 6 decimal digits
+inline constexpr const char* kAdflyApiKey = "";  // 32 lowercase hexadecimal digits
+inline constexpr const char* kAdflyUserId = "";  // 6 decimal digits
 inline constexpr const char* kBitlyLogin = "";
-inline constexpr const char* kBitlyApiKey = "";     // "R_" and 32 lowercase hexadecimal digits
-inline constexpr const char* kCligsApiKey = "";     // 32 lowercase hexadecimal digits
-inline constexpr const char* kCurlvApiKey = "";     // 32 lowercase hexadecimal digits
+inline constexpr const char* kBitlyApiKey = "";  // "R_" and 32 lowercase hexadecimal digits
+inline constexpr const char* kCligsApiKey = "";  // 32 lowercase hexadecimal digits
+inline constexpr const char* kCurlvApiKey = "";  // 32 lowercase hexadecimal digits
 
 }  // namespace termora::constants

@@ -66,9 +66,8 @@ std::vector<DictionaryHit> lookUp(const LookupData& data, const LookupOptions& o
     std::vector<DictionaryHit> hits =
         findInKeyOrder(data.entries, data.own, term1252, options.method, options.sameLength);
     if (options.length != 0) {
-        std::erase_if(hits, [&](DictionaryHit hit) {
-            return entriesOf(data, hit).strippedLength(hit.record) != options.length;
-        });
+        std::erase_if(
+            hits, [&](DictionaryHit hit) { return entriesOf(data, hit).strippedLength(hit.record) != options.length; });
     }
     return hits;
 }
@@ -76,15 +75,9 @@ std::vector<DictionaryHit> lookUp(const LookupData& data, const LookupOptions& o
 void printHits(const LookupData& data, OutputForm form, const std::vector<DictionaryHit>& hits, OutputBuffer& out) {
     switch (form) {
         case OutputForm::Lines:
-        case OutputForm::KeysOnly:
-            printLines(data, form == OutputForm::KeysOnly, hits, out);
-            return;
-        case OutputForm::Json:
-            printJson(data, hits, out);
-            return;
-        case OutputForm::Count:
-            out.append(std::to_string(hits.size()) + "\n");
-            return;
+        case OutputForm::KeysOnly: printLines(data, form == OutputForm::KeysOnly, hits, out); return;
+        case OutputForm::Json: printJson(data, hits, out); return;
+        case OutputForm::Count: out.append(std::to_string(hits.size()) + "\n"); return;
     }
 }
 

@@ -31,17 +31,13 @@ AvailableArea availableArea(Size screen, const std::optional<Rect>& taskbar, boo
     tb.left = std::max(tb.left, 0);
     tb.right = std::min(tb.right, area.width);
     tb.bottom = std::min(tb.bottom, area.height);
-    if (tb.width() > tb.height())
-        area.edge = tb.top > 0 ? TaskbarEdge::Bottom : TaskbarEdge::Top;
-    else
-        area.edge = tb.left > 0 ? TaskbarEdge::Right : TaskbarEdge::Left;
+    if (tb.width() > tb.height()) area.edge = tb.top > 0 ? TaskbarEdge::Bottom : TaskbarEdge::Top;
+    else area.edge = tb.left > 0 ? TaskbarEdge::Right : TaskbarEdge::Left;
     area.taskbar = tb;
 
     if (validTaskbar) {
-        if (area.edge == TaskbarEdge::Left || area.edge == TaskbarEdge::Right)
-            area.width -= tb.width();
-        else
-            area.height -= tb.height();
+        if (area.edge == TaskbarEdge::Left || area.edge == TaskbarEdge::Right) area.width -= tb.width();
+        else area.height -= tb.height();
     }
     return area;
 }
@@ -70,16 +66,16 @@ struct Alignment {
 
 Alignment alignmentOf(TResizeFormPos pos) {
     switch (pos) {
-    case TResizeFormPos::rpDefault: return {Align::Keep, Align::Keep};
-    case TResizeFormPos::rpTopLeft: return {Align::Start, Align::Start};
-    case TResizeFormPos::rpTopCenter: return {Align::Center, Align::Start};
-    case TResizeFormPos::rpTopRight: return {Align::End, Align::Start};
-    case TResizeFormPos::rpMiddleLeft: return {Align::Start, Align::Center};
-    case TResizeFormPos::rpMiddleCenter: return {Align::Center, Align::Center};
-    case TResizeFormPos::rpMiddleRight: return {Align::End, Align::Center};
-    case TResizeFormPos::rpBottomLeft: return {Align::Start, Align::End};
-    case TResizeFormPos::rpBottomCenter: return {Align::Center, Align::End};
-    case TResizeFormPos::rpBottomRight: return {Align::End, Align::End};
+        case TResizeFormPos::rpDefault: return {Align::Keep, Align::Keep};
+        case TResizeFormPos::rpTopLeft: return {Align::Start, Align::Start};
+        case TResizeFormPos::rpTopCenter: return {Align::Center, Align::Start};
+        case TResizeFormPos::rpTopRight: return {Align::End, Align::Start};
+        case TResizeFormPos::rpMiddleLeft: return {Align::Start, Align::Center};
+        case TResizeFormPos::rpMiddleCenter: return {Align::Center, Align::Center};
+        case TResizeFormPos::rpMiddleRight: return {Align::End, Align::Center};
+        case TResizeFormPos::rpBottomLeft: return {Align::Start, Align::End};
+        case TResizeFormPos::rpBottomCenter: return {Align::Center, Align::End};
+        case TResizeFormPos::rpBottomRight: return {Align::End, Align::End};
     }
     return {Align::Keep, Align::Keep};
 }
@@ -89,10 +85,10 @@ Alignment alignmentOf(TResizeFormPos pos) {
 int place(int current, int extent, int room, Align align) {
     int at = current + extent > room ? room - extent : current;
     switch (align) {
-    case Align::Keep: break;
-    case Align::Start: at = 0; break;
-    case Align::Center: at = (room - extent) / 2; break;
-    case Align::End: at = room - extent; break;
+        case Align::Keep: break;
+        case Align::Start: at = 0; break;
+        case Align::Center: at = (room - extent) / 2; break;
+        case Align::End: at = room - extent; break;
     }
     return std::max(at, 0);
 }

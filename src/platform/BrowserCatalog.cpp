@@ -30,7 +30,10 @@ QString unescapeValue(const QString& value) {
             case 't': out += QLatin1Char('\t'); break;
             case 'r': out += QLatin1Char('\r'); break;
             case '\\': out += QLatin1Char('\\'); break;
-            default: out += c; out += value[i]; break;
+            default:
+                out += c;
+                out += value[i];
+                break;
         }
     }
     return out;
@@ -82,7 +85,8 @@ DesktopEntry parseDesktopEntry(const QByteArray& bytes) {
         const QString key = line.left(equals).trimmed();
         const QString value = unescapeValue(line.mid(equals + 1).trimmed());
         if (key == QLatin1String("Type")) entry.type = value;
-        else if (key == QLatin1String("Categories")) entry.categories = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        else if (key == QLatin1String("Categories"))
+            entry.categories = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         else if (key == QLatin1String("Exec")) entry.exec = value;
         else if (key == QLatin1String("Hidden")) entry.hidden = value == QLatin1String("true");
     }
@@ -101,7 +105,8 @@ QString stripFieldCodes(const QString& exec) {
         if (code == QLatin1Char('%')) {
             out += code;
         } else if (isFieldCode(code)) {
-            const bool ownArgument = (out.isEmpty() || isBlank(out.back())) && (i + 1 == exec.size() || isBlank(exec[i + 1]));
+            const bool ownArgument =
+                (out.isEmpty() || isBlank(out.back())) && (i + 1 == exec.size() || isBlank(exec[i + 1]));
             if (ownArgument) {
                 while (!out.isEmpty() && isBlank(out.back())) out.chop(1);
             }
@@ -113,8 +118,7 @@ QString stripFieldCodes(const QString& exec) {
     return out.trimmed();
 }
 
-BrowserCatalog::BrowserCatalog()
-    : m_dataDirs(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {}
+BrowserCatalog::BrowserCatalog() : m_dataDirs(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {}
 
 QList<RegisteredBrowser> BrowserCatalog::browsers() const {
     QList<RegisteredBrowser> found;

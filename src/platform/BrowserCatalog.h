@@ -13,8 +13,8 @@
 namespace termora {
 
 struct RegisteredBrowser {
-    QString id;        // desktop file id, for example "firefox-esr.desktop"
-    QString command;   // the Exec line without its field codes
+    QString id;       // desktop file id, for example "firefox-esr.desktop"
+    QString command;  // the Exec line without its field codes
 
     bool operator==(const RegisteredBrowser&) const = default;
 };
@@ -23,7 +23,7 @@ struct RegisteredBrowser {
 struct DesktopEntry {
     QString type;
     QStringList categories;
-    QString exec;      // value escapes resolved, quotes kept
+    QString exec;  // value escapes resolved, quotes kept
     bool hidden = false;
 };
 

@@ -35,6 +35,8 @@ private:
 
 using DownloadService = ServiceSlot<Downloader, NetworkDownloader>;
 
-inline std::optional<QByteArray> Download(const QString& address) { return DownloadService::current().download(address); }
+inline std::optional<QByteArray> Download(const QString& address) {
+    return DownloadService::current().download(address);
+}
 
 }  // namespace termora

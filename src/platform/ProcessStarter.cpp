@@ -27,8 +27,7 @@ namespace {
 }
 
 void waitForChild(pid_t pid) {
-    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
 }
 
 // The code the child sent before it gave up, or 0 when the program started
@@ -56,9 +55,8 @@ void StartProcess(const QString& commandLine, const QStringList& appended, bool 
 }
 
 QString quoteCommandWord(const QString& word) {
-    const bool plain = !word.isEmpty() && std::none_of(word.begin(), word.end(), [](QChar c) {
-        return c.isSpace() || c == QLatin1Char('"');
-    });
+    const bool plain = !word.isEmpty() && std::none_of(word.begin(), word.end(),
+                                                       [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
     if (plain) return word;
     // Inside quotes the splitter reads three double quotes as one.
     QString quoted = word;

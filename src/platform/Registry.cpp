@@ -95,7 +95,8 @@ void WriteUserRegString(const QString& keyPath, const QString& valueName, const 
     settings.setValue(settingsKey(keyPath, valueName), value);
     settings.sync();
     if (!unreadable) {
-        if (settings.status() != QSettings::NoError) throw UserError(QStringLiteral("Error creating system registry entry"));
+        if (settings.status() != QSettings::NoError)
+            throw UserError(QStringLiteral("Error creating system registry entry"));
         return;
     }
     // The reader's status stays a format error after a good rewrite, so the

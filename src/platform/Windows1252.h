@@ -25,7 +25,7 @@ std::string toUtf8(std::string_view bytes);
 
 // Result of converting UTF-8 text into Windows-1252.
 struct Conversion {
-    std::string bytes;         // the converted text when ok
+    std::string bytes;  // the converted text when ok
     bool ok = true;
     bool invalidUtf8 = false;  // not ok because the text is no well-formed UTF-8
     std::string offending;     // the first character that could not be converted (UTF-8),

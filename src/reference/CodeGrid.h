@@ -12,7 +12,7 @@ class QTableView;
 
 namespace termora {
 class TextTableModel;
-}
+}  // namespace termora
 
 namespace termora::reference {
 

@@ -32,10 +32,8 @@ QList<ExtensionRow> catalogueRows(const QByteArray& memberText) {
     rows.reserve(lines.size());
     for (const QByteArray& line : lines) {
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            rows.append({display(line), QString()});
-        else
-            rows.append({display(line.left(equals)), display(line.mid(equals + 1))});
+        if (equals < 0) rows.append({display(line), QString()});
+        else rows.append({display(line.left(equals)), display(line.mid(equals + 1))});
     }
     return rows;
 }

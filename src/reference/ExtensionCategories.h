@@ -9,11 +9,10 @@
 namespace termora::reference {
 
 inline constexpr std::array<std::string_view, 22> kExtensionCategories = {
-    "Abbreviation File", "Application file", "Archive File",   "Audio File",     "Configuration File",
-    "Data File",         "Development File", "Disk Image File", "Document File", "EBook File",
-    "Font File",         "Game Data File",   "GIS File",       "Graphic File",   "Malware File",
-    "Multimedia File",   "Other File",       "Project File",   "Scam File",      "Unknown File",
-    "Video File",        "( SHOW ALL )",
+    "Abbreviation File", "Application file", "Archive File",  "Audio File",      "Configuration File", "Data File",
+    "Development File",  "Disk Image File",  "Document File", "EBook File",      "Font File",          "Game Data File",
+    "GIS File",          "Graphic File",     "Malware File",  "Multimedia File", "Other File",         "Project File",
+    "Scam File",         "Unknown File",     "Video File",    "( SHOW ALL )",
 };
 
 // The archive member that holds a category: its text followed by ".txt".

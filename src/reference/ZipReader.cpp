@@ -68,7 +68,9 @@ ZipReader::~ZipReader() { close(); }
 
 void ZipReader::open(const std::string& path) {
     close();
-    const auto fail = [&](const std::string& cause) { return ZipError("Cannot open archive \"" + path + "\": " + cause); };
+    const auto fail = [&](const std::string& cause) {
+        return ZipError("Cannot open archive \"" + path + "\": " + cause);
+    };
     // Opened without blocking and checked first: a fifo under the archive's
     // name would otherwise hold the window forever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -48,7 +48,8 @@ void appendExact(const PackedEntries& entries, std::string_view q, std::vector<R
 // IsAnagramMatch with the text's letters counted once: a key fits when no
 // byte occurs in it more often than in the text. With equal lengths that is
 // a rearrangement of the whole text, which Same Length asks for.
-void appendAnagrams(const PackedEntries& entries, std::string_view q, bool sameLength, std::vector<RecordNumber>& hits) {
+void appendAnagrams(const PackedEntries& entries, std::string_view q, bool sameLength,
+                    std::vector<RecordNumber>& hits) {
     std::array<std::size_t, 256> inText{};
     for (const char c : q) ++inText[static_cast<unsigned char>(c)];
     const std::uint64_t textLetters = anagramLetterSet(q);
@@ -59,7 +60,8 @@ void appendAnagrams(const PackedEntries& entries, std::string_view q, bool sameL
         if ((entries.anagramLetters[r] & ~textLetters) != 0) continue;
         const std::string_view key = entries.anagramKey(r);
         bool fits = true;
-        for (const char c : key) fits = fits && ++inKey[static_cast<unsigned char>(c)] <= inText[static_cast<unsigned char>(c)];
+        for (const char c : key)
+            fits = fits && ++inKey[static_cast<unsigned char>(c)] <= inText[static_cast<unsigned char>(c)];
         for (const char c : key) inKey[static_cast<unsigned char>(c)] = 0;
         if (fits) hits.push_back(r);
     }
@@ -76,18 +78,10 @@ std::vector<RecordNumber> findRecords(const PackedEntries& entries, std::string_
     if (method != SearchMethod::Exact) hits.reserve(entries.count());
     const std::string q = lowerAsciiLetters(text);
     switch (method) {
-        case SearchMethod::Exact:
-            appendExact(entries, q, hits);
-            break;
-        case SearchMethod::Related:
-            appendContaining(entries.lowered, entries.keyStarts, q, hits);
-            break;
-        case SearchMethod::ContainingText:
-            appendContaining(entries.lowered, entries.expansionStarts, q, hits);
-            break;
-        case SearchMethod::Anagram:
-            appendAnagrams(entries, q, sameLength, hits);
-            break;
+        case SearchMethod::Exact: appendExact(entries, q, hits); break;
+        case SearchMethod::Related: appendContaining(entries.lowered, entries.keyStarts, q, hits); break;
+        case SearchMethod::ContainingText: appendContaining(entries.lowered, entries.expansionStarts, q, hits); break;
+        case SearchMethod::Anagram: appendAnagrams(entries, q, sameLength, hits); break;
     }
     if (text == kFullListingCode) {
         hits.reserve(hits.size() + entries.count());
@@ -100,7 +94,8 @@ void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records)
     const auto rank = entries.keyRanks;
     // A few records sort by comparison.
     if (records.size() < entries.count() / 16) {
-        std::stable_sort(records.begin(), records.end(), [&](RecordNumber a, RecordNumber b) { return rank[a] < rank[b]; });
+        std::stable_sort(records.begin(), records.end(),
+                         [&](RecordNumber a, RecordNumber b) { return rank[a] < rank[b]; });
         return;
     }
     // Many hits of one method arrive in record order, each once: marked, they

@@ -7,9 +7,7 @@
 namespace termora {
 namespace {
 
-constexpr char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
+constexpr char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // Substring test of a lowered pattern in a text lowered on the fly, so that
 // no copy of the stored text is made per record.

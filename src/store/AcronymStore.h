@@ -30,7 +30,9 @@ public:
     static const AcronymStore& builtIn();
 
     std::span<const TSL> table(int bucket) const { return m_tables.at(static_cast<std::size_t>(bucket)); }
-    const std::vector<std::string_view>& keyIndex(int bucket) const { return m_keyIndexes.at(static_cast<std::size_t>(bucket)); }
+    const std::vector<std::string_view>& keyIndex(int bucket) const {
+        return m_keyIndexes.at(static_cast<std::size_t>(bucket));
+    }
     int recordCount() const { return static_cast<int>(m_records.size()); }
 
     // What the search methods scan; its record numbers are those of record().

@@ -12,7 +12,8 @@ namespace {
 const std::array<unsigned char, 256>& foldTable() {
     static const std::array<unsigned char, 256> table = [] {
         std::array<unsigned char, 256> folds{};
-        for (std::size_t byte = 0; byte < folds.size(); ++byte) folds[byte] = cp1252::foldCase(static_cast<unsigned char>(byte));
+        for (std::size_t byte = 0; byte < folds.size(); ++byte)
+            folds[byte] = cp1252::foldCase(static_cast<unsigned char>(byte));
         return folds;
     }();
     return table;

@@ -151,8 +151,9 @@ PackedEntrySet::PackedEntrySet(const std::array<std::span<const TSL>, kLetterBuc
         m_keyRanks[m_keyOrder[i]] = sameAsBefore ? m_keyRanks[m_keyOrder[i - 1]] : static_cast<std::uint32_t>(i);
     }
 
-    m_entries = PackedEntries{m_text, m_lowered, m_keyStarts, m_expansionStarts, m_anagramKeys, m_anagramKeyStarts,
-                              m_anagramLetters, m_keyOrder, m_keyRanks, tableStarts, checksum64(m_text)};
+    m_entries = PackedEntries{m_text,        m_lowered,          m_keyStarts,       m_expansionStarts,
+                              m_anagramKeys, m_anagramKeyStarts, m_anagramLetters,  m_keyOrder,
+                              m_keyRanks,    tableStarts,        checksum64(m_text)};
 }
 
 }  // namespace termora

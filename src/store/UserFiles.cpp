@@ -96,7 +96,7 @@ bool FileSurvey::settled() const {
 FileSurvey survey(const std::string& folder) {
     FileSurvey found;
     // The clock the file system stamps changes with.
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     found.takenAt = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
     bytefields::appendText(found.fingerprint, folder);

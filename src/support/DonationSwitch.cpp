@@ -33,7 +33,8 @@ bool readShowSwitch(int tag) {
 void writeShowSwitch(int tag, bool show) {
     if (tag == 0) return;
     try {
-        registry::WriteUserRegString(supportKey(), switchValueName(tag), show ? QStringLiteral("1") : QStringLiteral("0"));
+        registry::WriteUserRegString(supportKey(), switchValueName(tag),
+                                     show ? QStringLiteral("1") : QStringLiteral("0"));
     } catch (const UserError&) {
         // A failed write leaves the old value; the window closes regardless.
     }

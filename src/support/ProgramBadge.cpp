@@ -9,7 +9,7 @@
 namespace termora::support {
 
 QPixmap programBadge(const QString& name, int colourNumber, int size) {
-    static const std::array<QColor, 6> colours = {QColor(89, 141, 211), QColor(0, 128, 64), QColor(192, 80, 77),
+    static const std::array<QColor, 6> colours = {QColor(89, 141, 211),  QColor(0, 128, 64),   QColor(192, 80, 77),
                                                   QColor(128, 100, 162), QColor(214, 134, 28), QColor(49, 133, 156)};
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);

@@ -17,8 +17,9 @@ QString encodedDownloadLink() {
 }  // namespace
 
 QString coinPaymentsAddress(const QString& amount) {
-    return QStringLiteral("https://www.coinpayments.net/index.php?cmd=_donate&reset=1&merchant=%1&item_name=%2"
-                          "&currency=USD&amountf=")
+    return QStringLiteral(
+               "https://www.coinpayments.net/index.php?cmd=_donate&reset=1&merchant=%1&item_name=%2"
+               "&currency=USD&amountf=")
                .arg(QLatin1String(c::kCoinPaymentsMerchant), QLatin1String(c::kPaymentItemName)) +
            amount + QStringLiteral("&allow_amount=1&want_shipping=0&allow_extra=1");
 }

@@ -13,8 +13,9 @@ QByteArray bytes(std::string_view text) { return QByteArray(text.data(), static_
 std::string storableBytes(const QString& text, const QString& path) {
     const auto converted = dictionaryBytes(text);
     if (!converted) {
-        throw UserError(QStringLiteral("Cannot write \"%1\" to \"%2\": it holds a character outside the Windows-1252 code page.")
-                            .arg(text, path));
+        throw UserError(
+            QStringLiteral("Cannot write \"%1\" to \"%2\": it holds a character outside the Windows-1252 code page.")
+                .arg(text, path));
     }
     return *converted;
 }

@@ -21,7 +21,8 @@ BrowserList BrowserList::fromFile(const QByteArray& bytes) {
         QString entry = QString::fromUtf8(line);
         keyed.emplace_back(list.m_order.sortKey(entry.toCaseFolded()), std::move(entry));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     list.m_entries.reserve(qsizetype(keyed.size()));
     for (auto& [key, entry] : keyed) list.m_entries.append(std::move(entry));
     return list;
@@ -42,8 +43,9 @@ qsizetype BrowserList::indexOf(const QString& text) const {
 }
 
 qsizetype BrowserList::insert(const QString& text) {
-    const auto place = std::upper_bound(m_entries.begin(), m_entries.end(), text,
-                                        [this](const QString& a, const QString& b) { return m_order.compare(a, b) < 0; });
+    const auto place =
+        std::upper_bound(m_entries.begin(), m_entries.end(), text,
+                         [this](const QString& a, const QString& b) { return m_order.compare(a, b) < 0; });
     const qsizetype index = place - m_entries.begin();
     m_entries.insert(index, text);
     return index;

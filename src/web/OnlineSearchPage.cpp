@@ -76,14 +76,14 @@ void OnlineSearchPage::MSSearch(QAbstractButton* sender) {
 
 void OnlineSearchPage::DefBrowseClick() {
     const bool useList = !ui->DefBrowse->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->cmbBList, ui->btnDot, ui->btnAdd3, ui->btnRemove3, ui->GFTC}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->cmbBList, ui->btnDot, ui->btnAdd3, ui->btnRemove3, ui->GFTC}) {
         control->setEnabled(useList);
     }
 }
 
 void OnlineSearchPage::btnDotClick() {
-    const QString program =
-        dialogs().openFileName(this, QStringLiteral("Browse"), QStringLiteral("Application (*)"));
+    const QString program = dialogs().openFileName(this, QStringLiteral("Browse"), QStringLiteral("Application (*)"));
     if (program.isEmpty()) return;
     // Quoted when needed, so that a folder with a blank in its name still
     // names one program when the entry is split into words.

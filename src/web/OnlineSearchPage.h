@@ -13,7 +13,7 @@ class QAbstractButton;
 
 namespace Ui {
 class OnlineSearchPage;
-}
+}  // namespace Ui
 
 namespace termora {
 

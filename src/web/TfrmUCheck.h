@@ -11,7 +11,7 @@ class QAbstractButton;
 
 namespace Ui {
 class TfrmUCheck;
-}
+}  // namespace Ui
 
 namespace termora {
 

@@ -10,7 +10,8 @@ namespace termora::web {
 namespace {
 
 QString unquoted(const QString& value) {
-    const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+    const bool quoted = value.size() >= 2 &&
+                        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
                         value.back() == value.front();
     return quoted ? value.mid(1, value.size() - 2) : value;
 }

@@ -11,11 +11,11 @@
 namespace termora::web {
 
 struct Shortener {
-    QString button;        // object name of the service's button
-    QString urlTemplate;   // "%s" marks where the long address goes
-    int plusMode = 0;      // EncodeTerm modes
+    QString button;       // object name of the service's button
+    QString urlTemplate;  // "%s" marks where the long address goes
+    int plusMode = 0;     // EncodeTerm modes
     int spaceMode = 0;
-    bool encode = false;   // percent-encode the address before it goes in
+    bool encode = false;  // percent-encode the address before it goes in
 };
 
 // The twelve shorteners in the order of their buttons' tab stops.
@@ -30,7 +30,7 @@ std::optional<QString> shortenerAddress(const Shortener& service, const QString&
 
 struct Expander {
     const char* button;
-    const char* prefix;    // the short link goes right after it
+    const char* prefix;  // the short link goes right after it
     bool encode;
 };
 

@@ -10,7 +10,7 @@ class QAbstractButton;
 
 namespace Ui {
 class UrlToolsPage;
-}
+}  // namespace Ui
 
 namespace termora {
 

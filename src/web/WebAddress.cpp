@@ -45,9 +45,7 @@ QString withScheme(const QString& text) {
 
 }  // namespace
 
-QString NormalizeURL(const QString& text) {
-    return withScheme(text).replace(QLatin1Char(' '), QStringLiteral("%20"));
-}
+QString NormalizeURL(const QString& text) { return withScheme(text).replace(QLatin1Char(' '), QStringLiteral("%20")); }
 
 QString PercentEncode(const QString& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";

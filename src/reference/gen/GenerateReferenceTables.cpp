@@ -47,9 +47,7 @@ bool isUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
 bool isLower(char ch) { return ch >= 'a' && ch <= 'z'; }
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-bool upperCode(const std::string& text, std::size_t length) {
-    return text.size() == length && allOf(text, isUpper);
-}
+bool upperCode(const std::string& text, std::size_t length) { return text.size() == length && allOf(text, isUpper); }
 
 // A printable text without leading or trailing blanks.
 bool plainText(const std::string& text, std::size_t maxCharacters) {
@@ -63,7 +61,8 @@ bool plainText(const std::string& text, std::size_t maxCharacters) {
 std::string nameProblem(const std::string& name, std::size_t maxCharacters) {
     if (!termora::cp1252::isValidUtf8(name)) return "name is not valid UTF-8";
     if (!plainText(name, maxCharacters))
-        return "name must be 1 to " + std::to_string(maxCharacters) + " printable characters without blanks at its ends";
+        return "name must be 1 to " + std::to_string(maxCharacters) +
+               " printable characters without blanks at its ends";
     return {};
 }
 
@@ -86,27 +85,29 @@ struct Table {
     std::function<std::string(const Fields&)> check;
 };
 
-const Table kCountries{"TCountryRec", "CountryTable", 4, [](const Fields& f) -> std::string {
-    if (auto problem = nameProblem(f[0], 100); !problem.empty()) return problem;
-    if (!upperCode(f[1], 2)) return "alpha-2 code must be two capital letters";
-    if (!upperCode(f[2], 3)) return "alpha-3 code must be three capital letters";
-    if (!f[3].empty() && !(f[3].size() == 3 && f[3][0] == '.' && isLower(f[3][1]) && isLower(f[3][2])))
-        return "domain must be empty or a dot and two small letters";
-    return {};
-}};
+const Table kCountries{
+    "TCountryRec", "CountryTable", 4, [](const Fields& f) -> std::string {
+        if (auto problem = nameProblem(f[0], 100); !problem.empty()) return problem;
+        if (!upperCode(f[1], 2)) return "alpha-2 code must be two capital letters";
+        if (!upperCode(f[2], 3)) return "alpha-3 code must be three capital letters";
+        if (!f[3].empty() && !(f[3].size() == 3 && f[3][0] == '.' && isLower(f[3][1]) && isLower(f[3][2])))
+            return "domain must be empty or a dot and two small letters";
+        return {};
+    }};
 
 const Table kCurrencies{"TCurrencyRec", "CurrencyTable", 2, [](const Fields& f) -> std::string {
-    if (!upperCode(f[0], 3)) return "code must be three capital letters";
-    if (auto problem = nameProblem(f[1], 60); !problem.empty()) return problem;
-    return {};
-}};
+                            if (!upperCode(f[0], 3)) return "code must be three capital letters";
+                            if (auto problem = nameProblem(f[1], 60); !problem.empty()) return problem;
+                            return {};
+                        }};
 
-const Table kCryptos{"TCryptoRec", "CryptoTable", 2, [](const Fields& f) -> std::string {
-    if (auto problem = nameProblem(f[0], 24); !problem.empty()) return problem;
-    if (f[1].empty() || f[1].size() > 6 || !allOf(f[1], [](char ch) { return isUpper(ch) || isDigit(ch); }))
-        return "code must have 1 to 6 capital letters or digits";
-    return {};
-}};
+const Table kCryptos{
+    "TCryptoRec", "CryptoTable", 2, [](const Fields& f) -> std::string {
+        if (auto problem = nameProblem(f[0], 24); !problem.empty()) return problem;
+        if (f[1].empty() || f[1].size() > 6 || !allOf(f[1], [](char ch) { return isUpper(ch) || isDigit(ch); }))
+            return "code must have 1 to 6 capital letters or digits";
+        return {};
+    }};
 
 Fields splitTabs(const std::string& line) {
     Fields fields;

@@ -41,7 +41,8 @@ constexpr std::time_t kMemberTime = 1470009600;
 
 void checkLines(const fs::path& path, const std::string& text) {
     if (termora::datafile::startsWithByteOrderMark(text))
-        throw PackError(path.string() + ":1: byte-order mark at the start (the lists are Windows-1252 text without one)");
+        throw PackError(path.string() +
+                        ":1: byte-order mark at the start (the lists are Windows-1252 text without one)");
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {

@@ -1,9 +1,8 @@
 // Turns the record lines of the dictionary data file into C++ source: the
 // packed entries of the 27 tables (PackedEntries.h), a header with their
-// counts and the lines termora-lookup prints (ShownLines.h). Fails with the file and line of the first line that is malformed,
-// ends with a lone CR or holds a key or an expansion that breaks their rules,
-// and fails for a data file that is empty or no file at all, so broken data
-// never reaches the program.
+// counts and the lines termora-lookup prints (ShownLines.h). Fails with the file and line of the first line that is
+// malformed, ends with a lone CR or holds a key or an expansion that breaks their rules, and fails for a data file that
+// is empty or no file at all, so broken data never reaches the program.
 //
 // Usage: termora-gen-acronyms DATA_FILE OUT_TABLES_CPP OUT_COUNTS_H OUT_SHOWN_LINES_CPP
 
