@@ -11,7 +11,9 @@ TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
   qt6-svg-dev qt6-wayland
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
   # a window manager and xprop
-  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils)
+  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils
+  # compiled objects shared by the builds; the code's format checked
+  ccache clang-format)
 # What building and checking the Debian package needs besides (CI: tests/package/check_package.sh).
 TERMORA_PACKAGE_TOOLS=(build-essential debhelper dpkg-dev fakeroot lintian)
 
@@ -27,6 +29,10 @@ termora_install_packages() {
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
+
+# ccache keys objects by paths relative to the source root and not by the
+# build folder, so a clean clone elsewhere and every build folder share them.
+export CCACHE_BASEDIR="$TERMORA_ROOT" CCACHE_NOHASHDIR=1
 
 # termora_build BUILD_DIR [extra cmake arguments...]
 termora_build() {
