@@ -23,14 +23,15 @@ Usage: make_acronyms.py [OUTPUT]   (default: acronyms.txt beside this script)
 import os
 import sys
 
-from acronym_sources import ADDED, CURATED
+from acronym_sources import ADDED, CURATED, WORD_LISTS
 from acronym_sources.abbreviation import is_abbreviation
 from acronym_sources.corrections import CorrectionError, Corrections
+from acronym_sources.keys import with_plurals_folded, with_sign_variants_linked, without_sentence_stop
 from acronym_sources.order import Evidence, ordered
 from acronym_sources.packages import version_problems
 from acronym_sources.records import (Dictionary, key_is_valid, meaning_is_valid,
                                      record_line, with_case_suffixes)
-from acronym_sources.text import clean, core
+from acronym_sources.text import clean, core, expanded_braces, without_placeholders
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EVIDENCE = os.path.join(HERE, "acronym_evidence.tsv")
@@ -55,22 +56,26 @@ def collect(corrections):
     for source in CURATED + ADDED:
         tally = Tally(source.NAME)
         tallies.append(tally)
-        for key, meaning in source.pairs():
-            key = clean(key)
-            meaning = clean(corrections.apply(source.NAME, key, clean(meaning)))
+        for key, text in source.pairs():
+            key = without_sentence_stop(clean(key))
+            text = clean(corrections.apply(source.NAME, key, clean(text)))
             tally.read += 1
-            if not key_is_valid(key) or not meaning_is_valid(meaning):
-                tally.broken += 1
-                continue
-            if source in ADDED and not is_abbreviation(key, core(meaning)):
-                tally.not_abbreviations += 1
-                continue
-            new_key = key not in dictionary.meanings
-            if dictionary.add(key, meaning, source.NAME):
-                tally.keys += new_key
-                tally.meanings += 1
+            for meaning in filter(None, map(without_placeholders, expanded_braces(text))):
+                add(dictionary, tally, source, key, meaning)
     corrections.check_all_used()
-    return dictionary, tallies
+    return with_sign_variants_linked(with_plurals_folded(dictionary)), tallies
+
+
+def add(dictionary, tally, source, key, meaning):
+    if not key_is_valid(key) or not meaning_is_valid(meaning):
+        tally.broken += 1
+    elif source in ADDED and not is_abbreviation(key, core(meaning)):
+        tally.not_abbreviations += 1
+    else:
+        new_key = key not in dictionary.meanings
+        if dictionary.add(key, meaning, source.NAME):
+            tally.keys += new_key
+            tally.meanings += 1
 
 
 def records(dictionary, evidence):
@@ -83,7 +88,7 @@ def records(dictionary, evidence):
 
 
 def check_sources():
-    problems = version_problems(CURATED + ADDED)
+    problems = version_problems(CURATED + ADDED + WORD_LISTS)
     if problems:
         sys.exit("%s: the pinned source packages are not installed:\n  %s"
                  % (os.path.basename(sys.argv[0]), "\n  ".join(problems)))

@@ -8,7 +8,7 @@ the byte 0x02.
 """
 from collections import OrderedDict
 
-from .text import has_tag, holds_marker, is_german, likeness, plural_words, without_trailing_number
+from .text import compact, has_tag, holds_marker, is_german, likeness, plural_words, without_trailing_number
 
 MAX_CASE_VARIANTS = 3
 STRIP_PIECES = [".", "-", "/", "&", "?", "'", " [1]", " [2]", " [3]"]
@@ -44,9 +44,13 @@ def meaning_is_valid(meaning):
 def repeats(held, newcomer):
     """Whether two meanings of a key are one: equal apart from case,
     trailing bracketed tags, a plural "s" of a word, or a trailing number
-    that only one of them has ("End Of File 1", "End Of File")."""
+    that only one of them has ("End Of File 1", "End Of File"), or spelt
+    apart only in signs, blanks and connecting words (text.compact)."""
     a, b = likeness(held), likeness(newcomer)
-    return a == b or without_trailing_number(a) == b or a == without_trailing_number(b)
+    if a == b or without_trailing_number(a) == b or a == without_trailing_number(b):
+        return True
+    a, b = compact(held), compact(newcomer)
+    return bool(a) and a == b
 
 
 def spelling_rank(meaning):
@@ -60,12 +64,14 @@ def spelling_rank(meaning):
 
 class Meaning:
     """One meaning of a key with the sources that give it, first one first,
-    and the evidence of its use (order.py): (near, anywhere)."""
+    the evidence of its use (order.py): (near, anywhere), and whether it is
+    another key's, shown here too (keys.py)."""
 
-    def __init__(self, text, source, evidence=(0, 0)):
+    def __init__(self, text, source, evidence=(0, 0), linked=False):
         self.text = text
         self.sources = [source]
         self.evidence = evidence
+        self.linked = linked
 
 
 class Dictionary:
@@ -82,7 +88,7 @@ class Dictionary:
         self.meanings = OrderedDict()
         self._spellings = {}
 
-    def add(self, key, meaning, sources, evidence=(0, 0)):
+    def add(self, key, meaning, sources, evidence=(0, 0), linked=False):
         """Add one meaning given by a source name or a list of them; True
         when it is new to the key."""
         sources = [sources] if isinstance(sources, str) else list(sources)
@@ -98,7 +104,7 @@ class Dictionary:
         if key not in self.meanings:
             self.meanings[key] = []
             self._spellings.setdefault(key.lower(), []).append(key)
-        entry = Meaning(meaning, sources[0], evidence)
+        entry = Meaning(meaning, sources[0], evidence, linked)
         entry.sources.extend(s for s in sources[1:] if s not in entry.sources)
         self.meanings[key].append(entry)
         return True
@@ -119,7 +125,7 @@ def with_case_suffixes(dictionary):
             rank = min(group.index(key), MAX_CASE_VARIANTS - 1)
             target = "%s [%d]" % (group[rank], rank + 1)
         for meaning in meanings:
-            result.add(target, meaning.text, meaning.sources, meaning.evidence)
+            result.add(target, meaning.text, meaning.sources, meaning.evidence, meaning.linked)
     return result
 
 

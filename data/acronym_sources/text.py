@@ -77,3 +77,51 @@ def tagged(text, *tags):
     """Append the non-empty tags as one bracketed tag, as V.E.R.A. does."""
     tags = [t for t in tags if t]
     return "%s (%s)" % (text, ", ".join(tags)) if tags else text
+
+
+_PLACEHOLDER = re.compile(r"\s*(?:/\s*)?(?:\(\?\?\?\)|\?\?\?)")
+
+
+def without_placeholders(meaning):
+    """The meaning without the sources' "???" for a word they did not know,
+    with the "/" that joined it ("Control Program / ??? (CP/M)" -> "Control
+    Program (CP/M)"); "" when nothing but tags is left ("??? (Sun)")."""
+    text = clean(_PLACEHOLDER.sub(" ", meaning))
+    text = clean(re.sub(r"\(\s*,\s*", "(", re.sub(r",\s*\)", ")", text)))
+    text = clean(re.sub(r"\(\s*\)|\[\s*\]", " ", text))
+    words = re.sub(r"\([^()]*\)|\[[^\[\]]*\]", " ", text)
+    return text if any(c.isalnum() for c in words) else ""
+
+
+_BRACES = re.compile(r"\{([^{}]*,[^{}]*)\}")
+
+
+def expanded_braces(meaning):
+    """The meanings that a brace list stands for, in its order:
+    "{automated,automatic} teller machine" gives "automated teller machine"
+    and "automatic teller machine", "some{one,body}" "someone" and
+    "somebody"; several lists give every combination."""
+    match = _BRACES.search(meaning)
+    if not match:
+        return [meaning]
+    return [expanded
+            for choice in match.group(1).split(",")
+            for expanded in expanded_braces(clean(meaning[:match.start()] + choice.strip() +
+                                                 meaning[match.end():]))]
+
+
+_APOSTROPHES = str.maketrans("\u2018\u2019", "''")
+_CONNECTIVES = frozenset({"and", "of", "the", "for"})
+
+
+def compact(meaning):
+    """The likeness with the words that only connect ("and", "&", "of",
+    "the", "for"), the bracketed insertions ("[and]", "Form(ular)") and every
+    sign dropped, the words run together, so that meanings spelt apart in
+    these only compare equal: "Compatible Time Sharing System" and
+    "Compatible Timesharing System", "first in, first out" and "First In
+    First Out", "Fear, Uncertainty & Doubt" and "fear, uncertainty, [and]
+    doubt". A "+" stays a word ("DVD+R" is not "DVD-R")."""
+    text = re.sub(r"\([^()]*\)|\[[^\[\]]*\]", " ", meaning.translate(_APOSTROPHES))
+    text = likeness(text.replace("+", " plus ").replace("&", " and "))
+    return "".join(w for w in re.findall(r"[^\W_]+", text) if w not in _CONNECTIVES)
