@@ -23,15 +23,16 @@ Usage: make_acronyms.py [OUTPUT]   (default: acronyms.txt beside this script)
 import os
 import sys
 
-from acronym_sources import ADDED, CURATED, WORD_LISTS
+from acronym_sources import ADDED, CURATED, UNMARKED_GERMAN, WORD_LISTS, jargon, register
 from acronym_sources.abbreviation import is_abbreviation
 from acronym_sources.corrections import CorrectionError, Corrections
+from acronym_sources.german import is_german_name
 from acronym_sources.keys import with_plurals_folded, with_sign_variants_linked, without_sentence_stop
-from acronym_sources.order import Evidence, ordered
+from acronym_sources.order import Evidence, key_rank, ordered
 from acronym_sources.packages import version_problems
-from acronym_sources.records import (Dictionary, key_is_valid, meaning_is_valid,
+from acronym_sources.records import (Dictionary, with_backronyms_marked, key_is_valid, meaning_is_valid,
                                      record_line, with_case_suffixes)
-from acronym_sources.text import clean, core, expanded_braces, without_placeholders
+from acronym_sources.text import clean, core, expanded_braces, is_german, tagged, without_placeholders
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EVIDENCE = os.path.join(HERE, "acronym_evidence.tsv")
@@ -61,9 +62,14 @@ def collect(corrections):
             text = clean(corrections.apply(source.NAME, key, clean(text)))
             tally.read += 1
             for meaning in filter(None, map(without_placeholders, expanded_braces(text))):
+                if source in UNMARKED_GERMAN and not is_german(meaning) and is_german_name(meaning):
+                    meaning = tagged(meaning, "German")
                 add(dictionary, tally, source, key, meaning)
     corrections.check_all_used()
-    return with_sign_variants_linked(with_plurals_folded(dictionary)), tallies
+    for key, expansion in jargon.backronyms():
+        dictionary.add(key, tagged(expansion, "backronym"), jargon.NAME)
+    dictionary = with_sign_variants_linked(with_plurals_folded(dictionary))
+    return with_backronyms_marked(dictionary, jargon.backronyms()), tallies
 
 
 def add(dictionary, tally, source, key, meaning):
@@ -83,8 +89,9 @@ def records(dictionary, evidence):
     for key, meanings in dictionary.meanings.items():
         for meaning in meanings:
             meaning.evidence = evidence.of(key, meaning.text)
-    return {key: [m.text for m in ordered(meanings)]
-            for key, meanings in with_case_suffixes(dictionary).meanings.items()}
+    rude = register.load()
+    return {key: [register.labelled(m.text, rude) for m in ordered(meanings)]
+            for key, meanings in with_case_suffixes(dictionary, key_rank).meanings.items()}
 
 
 def check_sources():

@@ -2,8 +2,9 @@
 
 Every reader has NAME, PACKAGE and VERSION (the Debian 12 package it reads,
 pinned) and pairs(), which yields (key, meaning) in the source's order."""
-from . import (constellations, currencies, ding, elements, foldoc, gcide, jargon, miscfiles,
-               netbsd, timezones, unicode_aliases, units, vera, wordlist, wordnet)
+from . import (constellations, currencies, ding, elements, foldoc, gcide, german, jargon,
+               miscfiles, netbsd, register, timezones, unicode_aliases, units, vera, wordlist,
+               wordnet)
 
 # Curated acronym lists, taken as they are.
 CURATED = [vera, netbsd, currencies]
@@ -12,4 +13,7 @@ CURATED = [vera, netbsd, currencies]
 ADDED = [ding, foldoc, wordnet, jargon, gcide, unicode_aliases, elements, timezones,
          constellations, miscfiles, units]
 # Word lists the rules read (not sources of meanings), pinned alike.
-WORD_LISTS = [wordlist]
+WORD_LISTS = [wordlist, german, register]
+# Sources that give German names among English ones without a mark; the
+# converter marks them "(German)" (german.py).
+UNMARKED_GERMAN = [vera, netbsd]

@@ -7,7 +7,8 @@ matching one another in order, and each entry holds terms separated by
 "Allgemeine Geschäftsbedingungen {pl} /AGB/ :: general terms and conditions
 /GTC/". German expansions carry their language and their English
 translation as a tag: "Allgemeine Geschäftsbedingungen (German: general
-terms and conditions)".
+terms and conditions)"; a term that English spells alike is no German term
+("Uruguay").
 """
 import re
 
@@ -77,12 +78,17 @@ def pairs_of_line(line):
         # The translation up to its own abbreviation: "number /no./".
         meaning = _plain(translation[0].split(" /")[0]) if translation else ""
         for expansion, abbreviations in filter(None, map(_marked, _terms(entry))):
-            language = "German"
-            if meaning and meaning.lower() != expansion.lower():
-                language += ": " + meaning
             for abbreviation in abbreviations:
                 if abbreviation not in english_marks:
-                    yield abbreviation, "%s (%s)" % (expansion, language)
+                    yield abbreviation, _german(expansion, meaning)
+
+
+def _german(expansion, translation):
+    """A German term with its English translation; one that English spells
+    alike ("Uruguay", "ad libitum") is no German gloss."""
+    if translation.lower() == expansion.lower():
+        return expansion
+    return "%s (German%s)" % (expansion, ": " + translation if translation else "")
 
 
 def pairs():

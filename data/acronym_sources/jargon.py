@@ -81,3 +81,30 @@ def pairs_of_entry(text):
 def pairs():
     for _, text in dictd.indexed_entries("jargon"):
         yield from pairs_of_entry(text)
+
+
+_SENTENCE_END = re.compile(r"(?<=[.!?”])\s+(?=[A-Z“])")
+
+
+def backronyms_of_entry(text):
+    """(key, expansion) of the expansions that the entry calls a
+    backronym: a quoted text in the sentence that says so, whose key is a
+    word of the entry in capitals or its head word ("chad", “Card Hole
+    Aggregate Debris”)."""
+    head, _, body = text.partition("\n")
+    sentences = _SENTENCE_END.split(clean(body))
+    keys = {clean(head).upper()} | set(re.findall(r"\b[A-Z][A-Z0-9]{2,}\b", clean(body)))
+    for sentence in sentences:
+        if "backronym" not in sentence.lower():
+            continue
+        for quoted in _quoted(sentence):
+            quoted = clean(quoted.strip(" .,"))
+            for key in sorted(keys):
+                if " " in quoted and is_abbreviation(key, quoted) and \
+                        sum(w[:1].isupper() for w in quoted.split(" ")) >= len(key) - 1:
+                    yield key, quoted
+
+
+def backronyms():
+    for _, text in dictd.indexed_entries("jargon"):
+        yield from backronyms_of_entry(text)

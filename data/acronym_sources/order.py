@@ -2,7 +2,12 @@
 first, decided by evidence that data/acronym_evidence.tsv shows.
 
 English meanings come before German ones (Ding's "(German)" and "(German:
-...)" glosses). Within each language a meaning ranks higher
+...)" glosses, the German names marked "(German)"); the jokes the sources
+mark ("(humour)", "(joke)", "(backronym)") follow the real senses, and a
+key's own meanings come before those it shows of a key spelt with other
+signs (keys.py). Within each of these a meaning ranks higher
+  0. when recent text spells the key out as it (NEAR below): a sense
+     found only in the word lists goes after one found in both;
   1. the higher its weight: one point for each of the dictionary's sources
      that gives it, and one for each doubling of the passages of the
      independent texts that spell the key out as it (NEAR: 1 passage, 2-3,
@@ -14,7 +19,7 @@ English meanings come before German ones (Ding's "(German)" and "(German:
      first source).
 Every meaning is kept; only the order changes.
 """
-from .text import is_german, likeness
+from .text import is_german, is_joke, likeness
 
 
 def magnitude(count):
@@ -27,10 +32,24 @@ def weight(meaning):
     return len(meaning.sources) + magnitude(meaning.evidence[0])
 
 
+def recent(meaning):
+    """Whether recent text spells the key out as this meaning (NEAR)."""
+    return meaning.evidence[0] > 0
+
+
 def rank(meaning, position):
     """Sort key of a Meaning: lower comes first. position is its place
     before ordering."""
-    return (is_german(meaning.text), -weight(meaning), -magnitude(meaning.evidence[1]), position)
+    return (is_german(meaning.text), is_joke(meaning.text), meaning.linked, not recent(meaning),
+            -weight(meaning), -magnitude(meaning.evidence[1]), position)
+
+
+def key_rank(meanings):
+    """Sort key of the spellings of a key that differ only in letter case
+    ("fd", "FD", "Fd"): the one whose first meaning ranks higher comes
+    first, so that a German gloss never leads while another spelling has
+    an English sense."""
+    return min(rank(m, 0) for m in meanings)
 
 
 def ordered(meanings):

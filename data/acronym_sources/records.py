@@ -8,7 +8,7 @@ the byte 0x02.
 """
 from collections import OrderedDict
 
-from .text import compact, has_tag, holds_marker, is_german, likeness, plural_words, without_trailing_number
+from .text import compact, has_tag, is_joke, tagged, holds_marker, is_german, likeness, plural_words, without_trailing_number
 
 MAX_CASE_VARIANTS = 3
 STRIP_PIECES = [".", "-", "/", "&", "?", "'", " [1]", " [2]", " [3]"]
@@ -110,12 +110,16 @@ class Dictionary:
         return True
 
 
-def with_case_suffixes(dictionary):
-    """Give keys that differ only in case their suffix; a fourth spelling
-    and later ones join the third."""
+def with_case_suffixes(dictionary, spelling_rank=None):
+    """Give keys that differ only in case their suffix, in the order of
+    spelling_rank(meanings) (the order they arrived in without it); a
+    fourth spelling and later ones join the third."""
     spellings = OrderedDict()
     for key in dictionary.meanings:
         spellings.setdefault(key.lower(), []).append(key)
+    if spelling_rank:
+        for group in spellings.values():
+            group.sort(key=lambda k: spelling_rank(dictionary.meanings[k]))
     result = Dictionary()
     for key, meanings in dictionary.meanings.items():
         group = spellings[key.lower()]
@@ -139,3 +143,16 @@ def expansion(meanings):
 
 def record_line(key, meanings):
     return ("(S:'%s';L:'%s')," % (key, expansion(meanings))).encode("cp1252") + b"\r\n"
+
+
+def with_backronyms_marked(dictionary, backronyms):
+    """The meanings that repeat a (key, expansion) of backronyms, under any
+    spelling of the key, marked "(backronym)"."""
+    marked = {}
+    for key, expansion in backronyms:
+        marked.setdefault(key.lower(), []).append(expansion)
+    for key, meanings in dictionary.meanings.items():
+        for meaning in meanings:
+            if not is_joke(meaning.text) and any(repeats(e, meaning.text) for e in marked.get(key.lower(), ())):
+                meaning.text = tagged(meaning.text, "backronym")
+    return dictionary

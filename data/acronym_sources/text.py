@@ -64,6 +64,15 @@ def is_german(meaning):
     return _GERMAN.search(meaning) is not None
 
 
+_JOKE = re.compile(r"\((?:[^()]*, )?(?:humour|joke|backronym)(?:, [^()]*)?\)$")
+
+
+def is_joke(meaning):
+    """A joke expansion as its source marks it: "Dwarf Storage Unit
+    (humour)", "Card Hole Aggregate Debris (backronym)"."""
+    return _JOKE.search(meaning) is not None
+
+
 def has_tag(meaning):
     return core(meaning) != meaning.strip().lower()
 
