@@ -30,6 +30,9 @@ std::vector<DictionaryHit> findInKeyOrder(const PackedEntries& builtIn, const Ow
         hits.push_back({o, true});
     }
     for (; b != builtInHits.end(); ++b) hits.push_back({*b, false});
+    putTypedSpellingFirst(hits, text, [&](DictionaryHit hit) {
+        return hit.own ? own->entries().key(hit.record) : builtIn.key(hit.record);
+    });
     return hits;
 }
 

@@ -5,7 +5,8 @@
 // the user's replaces is left out; of keys equal in that order, the one that
 // comes first in table order comes first, as if the user's entries stood in
 // the tables: a replacing entry at the place of the record it replaces, the
-// user's own keys after the built-in ones.
+// user's own keys after the built-in ones. Among keys that differ only in
+// letter case, the one spelt as typed comes first (putTypedSpellingFirst).
 
 #include "search/SearchMethod.h"
 #include "store/OwnEntries.h"

@@ -27,6 +27,7 @@ std::vector<const TSL*> runSearchInKeyOrder(const AcronymStore& store, std::stri
                                             bool sameLength) {
     std::vector<RecordNumber> numbers = findRecords(store.entries(), text, method, sameLength);
     sortByKey(store.entries(), numbers);
+    putTypedSpellingFirst(numbers, text, [&](RecordNumber r) { return store.entries().key(r); });
     return recordsOf(store, numbers);
 }
 

@@ -19,7 +19,8 @@ std::vector<const TSL*> runSearch(const AcronymStore& store, std::string_view te
                                   bool sameLength);
 
 // The same hits, stably sorted in the result list's key order (as sortByKey
-// would sort them, from the store's precomputed order).
+// would sort them, from the store's precomputed order), the spelling typed
+// first among keys that differ only in letter case.
 std::vector<const TSL*> runSearchInKeyOrder(const AcronymStore& store, std::string_view text, SearchMethod method,
                                             bool sameLength);
 

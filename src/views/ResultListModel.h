@@ -13,7 +13,8 @@ class ResultListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces the keys, sorting them alphabetically without regard to case.
+    // Replaces the keys, listed in the order given: a search hands them in the
+    // result list's order (SearchRun.h).
     void setKeys(std::vector<std::string_view> keys);
     void clear();
 

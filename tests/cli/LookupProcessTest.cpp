@@ -151,7 +151,7 @@ TEST(LookupProcess, PrintsTheDictionaryAsTheRulesFindIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.args) + " " + c.term);
         std::string expected;
-        for (const termora::TSL* hit : termora::reference::sorted(termora::reference::search(store, c.term, c.method, c.same))) {
+        for (const termora::TSL* hit : termora::reference::sorted(termora::reference::search(store, c.term, c.method, c.same), c.term)) {
             expected += termora::shownText(hit->S) + "\t" + termora::shownText(hit->L) + "\n";
         }
         const LookupRun run = lookup(std::string(c.args) + " " + quoted(c.term));

@@ -43,8 +43,11 @@ inline std::vector<const TSL*> search(const AcronymStore& store, std::string_vie
     return hits;
 }
 
-inline std::vector<const TSL*> sorted(std::vector<const TSL*> hits) {
+// The hits in the result list's order: sorted by key, the spelling typed
+// (when given) first among its case variants.
+inline std::vector<const TSL*> sorted(std::vector<const TSL*> hits, std::string_view typed = {}) {
     std::stable_sort(hits.begin(), hits.end(), [](const TSL* a, const TSL* b) { return keyLess(a->S, b->S); });
+    if (!typed.empty()) putTypedSpellingFirst(hits, typed, [](const TSL* hit) { return hit->S; });
     return hits;
 }
 

@@ -54,7 +54,7 @@ void expectSameAsTheRules(const AcronymStore& store, const std::vector<std::stri
                              std::to_string(same));
                 const auto expected = reference::search(store, text, method, same);
                 ASSERT_EQ(runSearch(store, text, method, same), expected);
-                ASSERT_EQ(runSearchInKeyOrder(store, text, method, same), reference::sorted(expected));
+                ASSERT_EQ(runSearchInKeyOrder(store, text, method, same), reference::sorted(expected, text));
             }
         }
     }
@@ -160,7 +160,7 @@ void expectSameAsOneStore(const Dictionary& dictionary, const std::vector<std::s
                 SCOPED_TRACE("text '" + text + "' method " + std::to_string(static_cast<int>(method)) + " same " +
                              std::to_string(same));
                 ASSERT_EQ(entriesOf(runSearchInKeyOrder(dictionary, text, method, same)),
-                          entriesOf(reference::sorted(reference::search(asOne, text, method, same))));
+                          entriesOf(reference::sorted(reference::search(asOne, text, method, same), text)));
             }
         }
     }

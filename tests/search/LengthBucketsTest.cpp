@@ -56,5 +56,31 @@ TEST(KeyOrder, IgnoresCaseThenBreaksTiesByBytes) {
     EXPECT_LT(compareKeys("\xc9TAT", "\xe9tau"), 0);  // accented capitals fold too
 }
 
+TEST(KeyOrder, TheSpellingTypedComesFirstAmongItsCaseVariants) {
+    using Keys = std::vector<std::string_view>;
+    const Keys inKeyOrder = {"fd [1]", "FD [2]", "Fd [3]", "FDD", "fdisk"};
+    const struct {
+        std::string_view typed;
+        Keys listed;
+    } cases[] = {
+        {"fd", {"fd [1]", "FD [2]", "Fd [3]", "FDD", "fdisk"}},
+        {"FD", {"FD [2]", "fd [1]", "Fd [3]", "FDD", "fdisk"}},
+        {"Fd", {"Fd [3]", "fd [1]", "FD [2]", "FDD", "fdisk"}},
+        {"Fd [3]", {"Fd [3]", "fd [1]", "FD [2]", "FDD", "fdisk"}},
+        {"fD", inKeyOrder},  // no spelling typed as such: the key order
+        {"f", inKeyOrder},
+        {"FDD", inKeyOrder},
+    };
+    for (const auto& c : cases) {
+        Keys keys = inKeyOrder;
+        putTypedSpellingFirst(keys, c.typed, [](std::string_view key) { return key; });
+        EXPECT_EQ(keys, c.listed) << c.typed;
+    }
+    // Keys that only begin alike stay where the key order puts them.
+    Keys keys = {"ABL [1]", "abl [2]", "able", "ABLE [3]"};
+    putTypedSpellingFirst(keys, "ABLE", [](std::string_view key) { return key; });
+    EXPECT_EQ(keys, (Keys{"ABL [1]", "abl [2]", "ABLE [3]", "able"}));
+}
+
 }  // namespace
 }  // namespace termora

@@ -69,6 +69,19 @@ TEST(SearchRun, FullListingCodeAppendsEveryRecordAfterTheMethodsHits) {
     EXPECT_EQ(runSearch(store, "27041995 ", SearchMethod::Exact, true).size(), 0u);
 }
 
+TEST(SearchRun, InKeyOrderTheSpellingTypedFirst) {
+    const auto inKeyOrder = [](std::string_view text) {
+        return keys(runSearchInKeyOrder(fixture::store(), text, SearchMethod::Exact, true));
+    };
+    EXPECT_EQ(inKeyOrder("abl"), (Keys{"AbL [1]", "ABL [2]", "ABLE"}));
+    EXPECT_EQ(inKeyOrder("ABL"), (Keys{"ABL [2]", "AbL [1]", "ABLE"}));
+    EXPECT_EQ(inKeyOrder("AbL"), (Keys{"AbL [1]", "ABL [2]", "ABLE"}));
+    // The search over the built-in and the user's entries together alike.
+    const Dictionary dictionary(fixture::store());
+    EXPECT_EQ(keys(runSearchInKeyOrder(dictionary, "ABL", SearchMethod::Exact, true)),
+              (Keys{"ABL [2]", "AbL [1]", "ABLE"}));
+}
+
 TEST(SortByKey, AlphabeticalIgnoringCase) {
     auto hits = runSearch(fixture::store(), "a", SearchMethod::Related, true);
     sortByKey(hits);

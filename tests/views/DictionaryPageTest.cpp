@@ -162,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("exact prefix, any case") << "m1" << "abl" << QStringList{"AbL [1]", "ABL [2]", "ABLE"};
+        QTest::newRow("the spelling typed first") << "m1" << "ABL" << QStringList{"ABL [2]", "AbL [1]", "ABLE"};
         QTest::newRow("exact over other initials") << "m1" << "3d"
                                                    << QStringList{"3D", "3DC", "3DES", "3DIF", "3DML", "3DRAM"};
         QTest::newRow("related") << "m2" << "sap" << QStringList{"ASAP", "ISAPI", "SAP"};
