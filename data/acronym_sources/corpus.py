@@ -1,5 +1,7 @@
 """The text the order of meanings is weighed against: manual pages and
-documentation shipped as Debian 12 packages, and the dictionaries' own
+documentation shipped as Debian 12 packages (the system's own and recent
+manuals of programs for money, machine learning, the desktop, containers
+and medicine), and the dictionaries' own
 definitions, cut into passages (paragraphs). Each reader names its package,
 pinned by version, so that the counts can be made again alike. The
 dictionaries are sources of the meanings too: they count only for how often
@@ -108,6 +110,18 @@ TEXTS = [
          lambda: gzipped_text("debian-faq", r"\.en\.txt\.gz$")),
     Text("Debian Administrator's Handbook", "debian-handbook", "11.20220922",
          lambda: html_pages("debian-handbook", r"/html/en-US/[^/]*\.html$")),
+    # Recent documentation beyond the system's own: money, machine
+    # learning, the desktop, containers, medicine.
+    Text("GnuCash guide and help", "gnucash-docs", "4.13-1",
+         lambda: html_pages("gnucash-docs", r"/gnucash-(guide|help)-en/[^/]*\.html$")),
+    Text("scikit-learn user guide", "python-sklearn-doc", "1.2.1+dfsg-1",
+         lambda: html_pages("python-sklearn-doc", r"/html/(modules/[^/]*|[^/]*)\.html$")),
+    Text("GNOME Help", "gnome-user-docs", "43.0-2",
+         lambda: html_pages("gnome-user-docs", r"/help/C/[^/]*/[^/]*\.page$")),
+    Text("Docker documentation", "docker-doc", "20.10.24+dfsg1-1+deb12u1",
+         lambda: gzipped_text("docker-doc", r"\.md\.gz$")),
+    Text("GNUmed user manual", "gnumed-doc", "1.8.9+dfsg-1",
+         lambda: html_pages("gnumed-doc", r"/user-manual/.*\.html$")),
     Text("FOLDOC", "dict-foldoc", "20230119-1", lambda: dictd_text("foldoc"), False),
     Text("Jargon File", "dict-jargon", "4.4.7-3.1", lambda: dictd_text("jargon"), False),
     Text("GCIDE", "dict-gcide", "0.48.5+nmu2", lambda: dictd_text("gcide"), False),
