@@ -41,9 +41,9 @@ def main():
         print("%-32s %7d passages" % (text.NAME, passages))
     rows = set()
     for key, meaning in pairs:
-        near, anywhere = counter.counts(key, meaning)
-        if near or anywhere:
-            rows.add("%s\t%s\t%d\t%d\n" % (key, likeness(meaning), near, anywhere))
+        counts = counter.counts(key, meaning)
+        if any(counts):
+            rows.add("%s\t%s\t%d\t%d\t%d\n" % ((key, likeness(meaning)) + counts))
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(Evidence.HEADER)
         f.writelines(sorted(rows))

@@ -6,11 +6,13 @@ corpus (corpus.py):
             of the key ("the Transmission Control Protocol (TCP)", "TCP, the
             Transmission Control Protocol"), counted only in the texts that
             are no source of the meanings;
-  anywhere: passages that hold the meaning's words at all.
+  anywhere: passages that hold the meaning's words at all;
+  recent:   of those, the passages of the texts that are no source (recent
+            documentation rather than the old word lists).
 Words are compared in lower case, a plural "s" dropped, so "Application
 Programming Interfaces (APIs)" counts for API, "application programming
 interface". The counts are kept in data/acronym_evidence.tsv, one line per
-key and meaning that has any: "KEY<TAB>LIKENESS<TAB>NEAR<TAB>ANYWHERE", the
+key and meaning that has any: "KEY<TAB>LIKENESS<TAB>NEAR<TAB>ANYWHERE<TAB>RECENT", the
 key as the dictionary spells it, without its case suffix. The key is
 matched in its own letter case (a plural "s" allowed), so that "IT" is not
 found in every "it".
@@ -56,9 +58,11 @@ class Counter:
         self._index = index
         self.near = [0] * len(self.phrases)
         self.anywhere = [0] * len(self.phrases)
+        self.recent = [0] * len(self.phrases)
 
     def count(self, passage, near=True):
-        """Count one passage; near=False counts only its anywhere."""
+        """Count one passage; near=False (a text that is a source) counts
+        only its anywhere."""
         raw = _TOKEN.findall(passage)
         tokens = [singular(w.lower()) for w in raw]
         found = {}  # phrase index -> [(start, end), ...]
@@ -74,14 +78,15 @@ class Counter:
                 end += 1
         for i, spans in found.items():
             self.anywhere[i] += 1
+            self.recent[i] += near
             kwords = self.phrases[i][0]
             if near and any(_key_near(raw, kwords, s, e) for s, e in spans):
                 self.near[i] += 1
 
     def counts(self, key, meaning):
-        """(near, anywhere) of one pair."""
+        """(near, anywhere, recent) of one pair."""
         i = self._index.get((tuple(key_words(key)), tuple(words(likeness(meaning)))))
-        return (0, 0) if i is None else (self.near[i], self.anywhere[i])
+        return (0, 0, 0) if i is None else (self.near[i], self.anywhere[i], self.recent[i])
 
 
 def _key_near(raw, kwords, start, end):

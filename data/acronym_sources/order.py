@@ -6,8 +6,9 @@ English meanings come before German ones (Ding's "(German)" and "(German:
 mark ("(humour)", "(joke)", "(backronym)") follow the real senses, and a
 key's own meanings come before those it shows of a key spelt with other
 signs (keys.py). Within each of these a meaning ranks higher
-  0. when recent text spells the key out as it (NEAR below): a sense
-     found only in the word lists goes after one found in both;
+  0. when recent documentation holds its words (RECENT, the passages of
+     the texts that are no source): a sense found only in the word lists
+     goes after one found in both;
   1. the higher its weight: one point for each of the dictionary's sources
      that gives it, and one for each doubling of the passages of the
      independent texts that spell the key out as it (NEAR: 1 passage, 2-3,
@@ -33,8 +34,8 @@ def weight(meaning):
 
 
 def recent(meaning):
-    """Whether recent text spells the key out as this meaning (NEAR)."""
-    return meaning.evidence[0] > 0
+    """Whether recent documentation holds this meaning's words (RECENT)."""
+    return meaning.evidence[2] > 0
 
 
 def rank(meaning, position):
@@ -61,7 +62,7 @@ def ordered(meanings):
 class Evidence:
     """The counts of data/acronym_evidence.tsv by key and likeness."""
 
-    HEADER = "KEY\tLIKENESS\tNEAR\tANYWHERE\n"
+    HEADER = "KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\n"
 
     def __init__(self, lines):
         """lines: the header line, then one line per key and meaning."""
@@ -70,8 +71,8 @@ class Evidence:
         if next(lines, None) != self.HEADER:
             raise ValueError("acronym_evidence.tsv does not open with %r" % self.HEADER)
         for line in lines:
-            key, like, near, anywhere = line.rstrip("\n").split("\t")
-            self._counts[key, like] = (int(near), int(anywhere))
+            key, like, *counts = line.rstrip("\n").split("\t")
+            self._counts[key, like] = tuple(map(int, counts))
 
     @classmethod
     def load(cls, path):
@@ -79,4 +80,4 @@ class Evidence:
             return cls(f)
 
     def of(self, key, meaning_text):
-        return self._counts.get((key, likeness(meaning_text)), (0, 0))
+        return self._counts.get((key, likeness(meaning_text)), (0, 0, 0))

@@ -18,16 +18,16 @@ class Counts(unittest.TestCase):
 
     def test_cases(self):
         cases = [
-            ("spelt out in parentheses", "the Transmission Control Protocol (TCP) is", "TCP", (1, 1)),
-            ("key first", "TCP, the transmission-control protocol, is", "TCP", (1, 1)),
-            ("plural of words and key", "application programming interfaces (APIs)", "API", (1, 1)),
-            ("too far from the key", "TCP " + "word " * 10 + "Transmission Control Protocol", "TCP", (0, 1)),
-            ("just near enough", "TCP " + "word " * 9 + "Transmission Control Protocol", "TCP", (1, 1)),
-            ("the key in other letter case", "it is information technology", "IT", (0, 1)),
-            ("the key in its own case", "IT is information technology", "IT", (1, 1)),
-            ("a key of two words", "TCP/IP (Transmission Control Protocol/Internet Protocol)", "TCP/IP", (1, 1)),
+            ("spelt out in parentheses", "the Transmission Control Protocol (TCP) is", "TCP", (1, 1, 1)),
+            ("key first", "TCP, the transmission-control protocol, is", "TCP", (1, 1, 1)),
+            ("plural of words and key", "application programming interfaces (APIs)", "API", (1, 1, 1)),
+            ("too far from the key", "TCP " + "word " * 10 + "Transmission Control Protocol", "TCP", (0, 1, 1)),
+            ("just near enough", "TCP " + "word " * 9 + "Transmission Control Protocol", "TCP", (1, 1, 1)),
+            ("the key in other letter case", "it is information technology", "IT", (0, 1, 1)),
+            ("the key in its own case", "IT is information technology", "IT", (1, 1, 1)),
+            ("a key of two words", "TCP/IP (Transmission Control Protocol/Internet Protocol)", "TCP/IP", (1, 1, 1)),
             ("words of the key inside the phrase are no key", "the Transmission Control Protocol/Internet Protocol",
-             "TCP/IP", (0, 1)),
+             "TCP/IP", (0, 1, 1)),
         ]
         for name, passage, key, wanted in cases:
             with self.subTest(name):
@@ -35,13 +35,13 @@ class Counts(unittest.TestCase):
                 meaning = next(m for k, m in self.PAIRS if k == key)
                 self.assertEqual(counts[key, meaning], wanted)
 
-    def test_passages_are_counted_once_and_near_only_where_asked(self):
+    def test_passages_are_counted_once_and_near_and_recent_only_where_asked(self):
         passage = "Transmission Control Protocol (TCP) and again the Transmission Control Protocol"
         counts = self.counts([passage, passage, "no such words"])
-        self.assertEqual(counts["TCP", "Transmission Control Protocol (ARPANET)"], (2, 2))
-        self.assertEqual(counts["TCP", "Tape Carrier Package"], (0, 0))
+        self.assertEqual(counts["TCP", "Transmission Control Protocol (ARPANET)"], (2, 2, 2))
+        self.assertEqual(counts["TCP", "Tape Carrier Package"], (0, 0, 0))
         counts = self.counts([passage], near=False)
-        self.assertEqual(counts["TCP", "Transmission Control Protocol (ARPANET)"], (0, 1))
+        self.assertEqual(counts["TCP", "Transmission Control Protocol (ARPANET)"], (0, 1, 0))
 
 
 class Texts(unittest.TestCase):

@@ -4,12 +4,13 @@ import tempfile
 import unittest
 
 from acronym_sources.corrections import CorrectionError, Corrections
-from acronym_sources.order import Evidence, magnitude, ordered
+from acronym_sources.order import Evidence, key_rank, magnitude, ordered
 from acronym_sources.records import Meaning
 
 
-def meaning(text, sources=1, near=0, anywhere=0):
-    m = Meaning(text, "source 1", (near, anywhere))
+def meaning(text, sources=1, near=0, anywhere=0, recent=None, linked=False):
+    """recent: passages of recent documentation, by default all of anywhere."""
+    m = Meaning(text, "source 1", (near, anywhere, anywhere if recent is None else recent), linked)
     m.sources = ["source %d" % n for n in range(1, sources + 1)]
     return m
 
@@ -42,6 +43,14 @@ class Order(unittest.TestCase):
         ("a bracketed German in the text is no German term",
          [("Deutsch (German)", 1, 0, 0), ("German (language) tag", 1, 0, 0)],
          ["German (language) tag", "Deutsch (German)"]),
+        ("a sense found only in the old lists follows one recent documentation holds",
+         [("Adobe Type Manager", 3, 0, 9, 0), ("automated teller machine", 1, 0, 3, 2)],
+         ["automated teller machine", "Adobe Type Manager"]),
+        ("jokes follow the real senses, before German terms",
+         [("Dwarf Storage Unit (humour)", 3, 5, 9), ("Ein Deutscher Name (German)", 1, 0, 0),
+          ("Card Hole Aggregate Debris (backronym)", 2, 0, 0), ("Data Service Unit", 1, 0, 0)],
+         ["Data Service Unit", "Dwarf Storage Unit (humour)", "Card Hole Aggregate Debris (backronym)",
+          "Ein Deutscher Name (German)"]),
     ]
 
     def test_cases(self):
@@ -50,15 +59,27 @@ class Order(unittest.TestCase):
                 got = ordered([meaning(*m) for m in arriving])
                 self.assertEqual([m.text for m in got], wanted)
 
+    def test_a_key_s_own_meanings_come_before_those_of_a_key_spelt_with_other_signs(self):
+        got = ordered([meaning("Input/Output", 4, 9, 99, linked=True), meaning("Idiotic Operator", 1, 0, 1)])
+        self.assertEqual([m.text for m in got], ["Idiotic Operator", "Input/Output"])
+
+    def test_spellings_that_differ_in_case_follow_their_first_meaning(self):
+        spellings = {"Fd": [meaning("Ferredoxin (German)", 2, 0, 5)],
+                     "FD": [meaning("frequency distribution", 1, 0, 3)],
+                     "fd": [meaning("file descriptor", 1, 6, 40), meaning("floppy disk", 1, 0, 0)]}
+        self.assertEqual(sorted(spellings, key=lambda k: key_rank(spellings[k])), ["fd", "FD", "Fd"])
+
     def test_magnitude(self):
         self.assertEqual([magnitude(n) for n in (0, 1, 2, 3, 4, 7, 8)], [0, 1, 2, 2, 3, 3, 4])
 
     def test_evidence_lines(self):
-        evidence = Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\n", "API\tapplication programming interface\t9\t26\n",
-                             "#\tnumber sign\t0\t2\n"])
-        self.assertEqual(evidence.of("API", "Applications Programming Interfaces (programming)"), (9, 26))
-        self.assertEqual(evidence.of("api", "application programming interface"), (0, 0))
-        self.assertEqual(evidence.of("#", "Number Sign"), (0, 2))
+        evidence = Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\n",
+                             "API\tapplication programming interface\t9\t26\t20\n", "#\tnumber sign\t0\t2\t0\n"])
+        self.assertEqual(evidence.of("API", "Applications Programming Interfaces (programming)"), (9, 26, 20))
+        self.assertEqual(evidence.of("api", "application programming interface"), (0, 0, 0))
+        self.assertEqual(evidence.of("#", "Number Sign"), (0, 2, 0))
+        with self.assertRaisesRegex(ValueError, "does not open with"):
+            Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\n"])
 
 
 class CorrectionRules(unittest.TestCase):

@@ -30,9 +30,24 @@ class Merge(unittest.TestCase):
              {"ASAP [1]": ["As Soon As Possible (slang)"], "asap [2]": ["a sap"]}),
             ([("ASAP", "As Soon As Possible"), ("asap", "as soon as possible")],
              {"ASAP": ["As Soon As Possible"]}),
-            # A bracket in front is part of the text.
+            # Spelt apart only in signs, blanks, connecting words or a bracketed
+            # insertion: one meaning, the better spelt text (as above) stays.
             ([("ACL", "[MS] Access Compatibility Layer"), ("ACL", "Access Compatibility Layer")],
-             {"ACL": ["[MS] Access Compatibility Layer", "Access Compatibility Layer"]}),
+             {"ACL": ["[MS] Access Compatibility Layer"]}),
+            ([("CTSS", "Compatible Time Sharing System (OS)"), ("CTSS", "Compatible Timesharing System"),
+              ("FIFO", "First In First Out (CPU)"), ("FIFO", "first in, first out"),
+              ("FUD", "fear, uncertainty, [and] doubt"), ("FUD", "Fear, Uncertainty & Doubt (slang)"),
+              ("ETB", "End Transmission Block"), ("ETB", "End of Transmission Block"),
+              ("AFAIC", "As Far As I'm Concerned"), ("AFAIC", "as far as I’m concerned")],
+             {"CTSS": ["Compatible Time Sharing System (OS)"], "FIFO": ["First In First Out (CPU)"],
+              "FUD": ["Fear, Uncertainty & Doubt (slang)"], "ETB": ["End Transmission Block"],
+              "AFAIC": ["As Far As I'm Concerned"]}),
+            # A "+" is no sign to drop, nor are other words.
+            ([("DVDR", 'Digital Versatile Disk - Recordable, "DVD-R"'),
+              ("DVDR", 'Digital Versatile Disk + Recordable, "DVD+R"'),
+              ("FIFO", "First In First Out"), ("FIFO", "First In Last Out")],
+             {"DVDR": ['Digital Versatile Disk - Recordable, "DVD-R"', 'Digital Versatile Disk + Recordable, "DVD+R"'],
+              "FIFO": ["First In First Out", "First In Last Out"]}),
             # Near repeats that differ by a plural "s" or a trailing number are
             # one meaning; the better spelt text stays, in the first one's place.
             ([("GUI", "Graphical User Interface (UI)"), ("GUI", "graphical user interfaces")],
@@ -60,6 +75,15 @@ class Merge(unittest.TestCase):
         for additions, expected in cases:
             with self.subTest(additions=additions):
                 self.assertEqual(self.meanings(additions), expected)
+
+    def test_case_spellings_in_the_order_given(self):
+        dictionary = Dictionary()
+        for key, meaning in [("Fd", "Ferredoxin"), ("FD", "frequency distribution"), ("fd", "file descriptor")]:
+            dictionary.add(key, meaning, "test")
+        rank = {"fd": 0, "FD": 1, "Fd": 2}
+        merged = with_case_suffixes(dictionary, lambda meanings: rank[next(
+            k for k, v in dictionary.meanings.items() if v is meanings)])
+        self.assertEqual(list(merged.meanings), ["Fd [3]", "FD [2]", "fd [1]"])
 
     def test_sources_of_a_merged_meaning(self):
         dictionary = Dictionary()

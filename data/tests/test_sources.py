@@ -1,8 +1,9 @@
 """The readers' rules on small pieces of their sources' formats."""
 import unittest
 
-from acronym_sources import ding, foldoc, vera, wordnet
+from acronym_sources import currencies, ding, foldoc, jargon, miscfiles, units, vera, wordnet
 from acronym_sources.abbreviation import uses_every_initial
+from acronym_sources.wordlist import split_words
 
 
 class VeraEntries(unittest.TestCase):
@@ -42,7 +43,11 @@ class DingLines(unittest.TestCase):
              [("SAR", "specific absorption rate")]),
             ("Nummer {f} /Nr./ :: number /no.; No./",
              [("Nr.", "Nummer (German: number)")]),
-            ("Thulium {n} /Tm/ [chem.] :: thulium", [("Tm", "Thulium (German)")]),
+            # A term that English spells alike is no German term.
+            ("Thulium {n} /Tm/ [chem.] :: thulium", [("Tm", "Thulium")]),
+            ("Uruguay /UY/ [geogr.] :: Uruguay", [("UY", "Uruguay")]),
+            ("Elektrokardiogramm {n} /EKG/ [med.] :: electrocardiogram /ECG/",
+             [("ECG", "electrocardiogram"), ("EKG", "Elektrokardiogramm (German: electrocardiogram)")]),
             # Semicolons inside brackets do not part terms.
             ("Cerium {n}; Cer {n} (Zerium; Zer) {n} /Ce/ [chem.] :: cerium", [("Ce", "Cer (German: cerium)")]),
             ("Aktiengesellschaft {f} :: public limited company /plc, PLC/",
@@ -115,3 +120,66 @@ class EveryInitial(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class UnitsDefinitions(unittest.TestCase):
+    LINES = ["# comment\n", "s         !      # The second, symbol s\n", "second    s      # by taking\n",
+             "hour                    60 min\n", "min                     minute\n", "minute   60 s\n",
+             "hr                      hour\n", "mile                    5280 ft\n", "ft   foot\n",
+             "foot   12 inch\n", "inch  2.54 cm\n", "rev   turn\n", "pound   0.45359237 kg\n",
+             "force   gravity          # use to turn masses into forces\n", "watt   J/s\n", "W   watt\n",
+             "kilowatt   1000 W\n", "ppm                     1e-6\n", "partspermillion         ppm\n",
+             "mph                     mile/hr\n", "rpm                     rev/min\n",
+             "psi                     pound force / inch^2\n", "kWh                     kilowatt hour\n",
+             "ccf                     100 ft^3     # used for selling water\n",
+             "candela   !\n", "cd   candela\n"]
+    WORDS = frozenset("second minute hour mile foot inch turn pound force watt kilowatt parts per million rev "
+                      "gravity".split())
+
+    def test_pairs(self):
+        pairs = dict(units.pairs_of(units.definitions(self.LINES), self.WORDS))
+        self.assertEqual(pairs, {
+            "s": "second", "min": "minute", "hr": "hour", "ft": "foot", "W": "watt",
+            "ppm": "parts per million",  # a run-together name split into words
+            "mph": "mile per hour", "psi": "pound force per square inch", "kWh": "kilowatt hour",
+            "rpm": "rev per minute"})  # "rev" is "turn" by another name, not by abbreviation
+
+    def test_split_words(self):
+        cases = [("partspermillion", "parts per million"), ("candela", None), ("abcoulomb", None)]
+        for name, wanted in cases:
+            with self.subTest(name=name):
+                self.assertEqual(split_words(name, frozenset("parts per million can coulomb".split())), wanted)
+
+
+class MiscfilesLists(unittest.TestCase):
+    def test_abbreviations(self):
+        lines = ["# Abbrev:\tExpansion\n", "#\n", "afaik:\t\tas far as I know\n",
+                 "byob:\t\tbring your own {beverage,beer,booze}\n", "(word)p:\t(word)?\n", "a*:\t\tany*\n",
+                 "tnx 1.0e6:\tthanks a million\n", "ot1h:\t\ton the first hand\n"]
+        self.assertEqual(list(miscfiles.pairs_of_lines(lines, "chat")),
+                         [("AFAIK", "as far as I know (chat)"), ("BYOB", "bring your own {beverage,beer,booze} (chat)"),
+                          ("OT1H", "on the first hand (chat)")])
+
+    def test_currencies(self):
+        lines = ["# ISO Currency Abbreviation:ISO Currency code:Name\n", "EUR:978:Euro\n",
+                 "USD:840:US dollar\n", "XXX:999:\n"]
+        self.assertEqual(list(currencies.pairs_of_lines(lines)),
+                         [("EUR", "Euro (currency)"), ("USD", "US dollar (currency)")])
+
+
+class JargonBackronyms(unittest.TestCase):
+    def test_cases(self):
+        cases = [
+            ("chad\n n.\n\n    There is another legend that the word was originally acronymic,\n"
+             "    standing for “Card Hole Aggregate Debris”, but this has all the earmarks of\n    a {backronym}.",
+             [("CHAD", "Card Hole Aggregate Debris")]),
+            ("foobar\n n.\n\n    In RFC1639, “FOOBAR” was made an abbreviation for “FTP Operation Over Big\n"
+             "    Address Records”, but this was an obvious {backronym}.",
+             [("FOOBAR", "FTP Operation Over Big Address Records")]),
+            # A sentence that denies it, after the expansion's own sentence.
+            ("BASIC\n n.\n\n    BASIC stands for “Beginner's All-purpose Symbolic Instruction Code”.\n"
+             "    Earlier versions of this entry claiming this was a later {backronym} were incorrect.", []),
+        ]
+        for text, pairs in cases:
+            with self.subTest(text=text[:20]):
+                self.assertEqual(list(jargon.backronyms_of_entry(text)), pairs)
