@@ -5,25 +5,32 @@ The sources are Debian 12 packages, read from their installed files and
 pinned by version (see acronym_sources/ and LICENSES.md); the converter stops
 when a package is missing or of another version. The typos listed in
 acronym_corrections.tsv are corrected as the pairs are read; a correction
-that no longer matches its source stops the converter. A pair from the
-added sources is kept only when the key is a genuine abbreviation of its
-meaning. Meanings of one key are merged into "<1> ... <2> ..."; one that
-repeats another apart from case, trailing bracketed tags, a plural "s" or a
-trailing number adds its source to it (records.py). The meanings of a key
+that no longer matches its source stops the converter. Each pair is then
+cleaned (brace lists expanded, "???" dropped, a sentence's full stop taken
+off a key, German names marked). A pair from the added sources is kept
+only when the key is a genuine abbreviation of its meaning. Meanings of one
+key are merged into "<1> ... <2> ..."; one that repeats another apart from
+case, tags, a plural "s", a trailing number, signs, blanks or connecting
+words adds its source to it (records.py). Plural keys fold into their
+singular, keys spelt with other signs show each other's meanings
+(keys.py), backronyms and vulgar or offensive meanings are labelled. The
+meanings of a key, and the spellings of a key that differ only in case,
 are then ordered by the evidence in acronym_evidence.tsv and the number of
-sources that give them, English before German (acronym_sources/order.py).
-Keys that break the key rules, and meanings that cannot be stored, are
-rejected and counted.
+sources that give them (acronym_sources/order.py). Keys that break the key
+rules, and meanings that cannot be stored, are rejected and counted.
 
 Output: one record line per key, (S:'KEY';L:'EXPANSION'), in Windows-1252
 with CR LF line ends.
 
-Usage: make_acronyms.py [OUTPUT]   (default: acronyms.txt beside this script)
+Usage: make_acronyms.py [--explained TERMORA_LOOKUP] [OUTPUT]
+  (default OUTPUT: acronyms.txt beside this script; --explained adds the
+  definitions that termora-lookup's Explain rules find in the pinned
+  documentation, acronym_sources/explained.py)
 """
 import os
 import sys
 
-from acronym_sources import ADDED, CURATED, UNMARKED_GERMAN, WORD_LISTS, jargon, register
+from acronym_sources import ADDED, CURATED, UNMARKED_GERMAN, WORD_LISTS, explained, jargon, register
 from acronym_sources.abbreviation import is_abbreviation
 from acronym_sources.corrections import CorrectionError, Corrections
 from acronym_sources.german import is_german_name
@@ -50,11 +57,12 @@ class Tally:
                    self.not_abbreviations))
 
 
-def collect(corrections):
-    """The merged dictionary of all sources, keys as the sources spell them."""
+def collect(corrections, further=()):
+    """The merged dictionary of all sources (and the further readers, as
+    added sources), keys as the sources spell them."""
     dictionary = Dictionary()
     tallies = []
-    for source in CURATED + ADDED:
+    for source in CURATED + ADDED + list(further):
         tally = Tally(source.NAME)
         tallies.append(tally)
         for key, text in source.pairs():
@@ -75,7 +83,7 @@ def collect(corrections):
 def add(dictionary, tally, source, key, meaning):
     if not key_is_valid(key) or not meaning_is_valid(meaning):
         tally.broken += 1
-    elif source in ADDED and not is_abbreviation(key, core(meaning)):
+    elif source not in CURATED and not is_abbreviation(key, core(meaning)):
         tally.not_abbreviations += 1
     else:
         new_key = key not in dictionary.meanings
@@ -94,18 +102,23 @@ def records(dictionary, evidence):
             for key, meanings in with_case_suffixes(dictionary, key_rank).meanings.items()}
 
 
-def check_sources():
-    problems = version_problems(CURATED + ADDED + WORD_LISTS)
+def check_sources(texts=()):
+    problems = version_problems(CURATED + ADDED + WORD_LISTS + list(texts))
     if problems:
         sys.exit("%s: the pinned source packages are not installed:\n  %s"
                  % (os.path.basename(sys.argv[0]), "\n  ".join(problems)))
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "acronyms.txt")
-    check_sources()
+    args = sys.argv[1:]
+    further = []
+    if args[:1] == ["--explained"] and len(args) >= 2:
+        further.append(explained.Source(args[1]))
+        args = args[2:]
+    out = args[0] if args else os.path.join(HERE, "acronyms.txt")
+    check_sources(explained.PACKAGES if further else ())
     try:
-        dictionary, tallies = collect(Corrections.load())
+        dictionary, tallies = collect(Corrections.load(), further)
     except CorrectionError as error:
         sys.exit("make_acronyms.py: %s" % error)
     result = records(dictionary, Evidence.load(EVIDENCE))

@@ -1,0 +1,87 @@
+"""Definitions that licensed documentation gives in its own text ("a large
+language model (LLM)"), found by termora-lookup's Explain rules
+(`termora-lookup --explain FILE --format tsv`: one "SHORT<TAB>LONG" line
+per definition found in FILE).
+
+The documentation is that of the Debian 12 packages in PACKAGES, each
+pinned by version; the Linux kernel's and Python's documentation stay out,
+kept for an independent check of the rules. Each package's text (its
+passages, as corpus.py reads them) is written to a file and explained on
+its own; a definition is kept when at least two packages give it (the same
+short form and the same long form, letter case aside), so that one
+author's coinage or a misreading of one text does not become a meaning.
+"""
+import os
+import subprocess
+import tempfile
+
+from .corpus import Text, gzipped_text, html_pages, manual_pages
+from .text import clean, likeness
+
+NAME = "Explained documentation"
+MIN_PACKAGES = 2
+
+PACKAGES = [
+    Text("Linux man-pages", "manpages", "6.03-2", lambda: manual_pages("manpages")),
+    Text("Debian Reference", "debian-reference-en", "2.100",
+         lambda: gzipped_text("debian-reference-en", r"\.en\.txt\.gz$")),
+    Text("Debian Administrator's Handbook", "debian-handbook", "11.20220922",
+         lambda: html_pages("debian-handbook", r"/html/en-US/[^/]*\.html$")),
+    Text("GnuCash guide and help", "gnucash-docs", "4.13-1",
+         lambda: html_pages("gnucash-docs", r"/gnucash-(guide|help)-en/[^/]*\.html$")),
+    Text("scikit-learn user guide", "python-sklearn-doc", "1.2.1+dfsg-1",
+         lambda: html_pages("python-sklearn-doc", r"/html/(modules/[^/]*|[^/]*)\.html$")),
+    Text("GNOME Help", "gnome-user-docs", "43.0-2",
+         lambda: html_pages("gnome-user-docs", r"/help/C/[^/]*/[^/]*\.page$")),
+    Text("Docker documentation", "docker-doc", "20.10.24+dfsg1-1+deb12u1",
+         lambda: gzipped_text("docker-doc", r"\.md\.gz$")),
+    Text("GNUmed user manual", "gnumed-doc", "1.8.9+dfsg-1",
+         lambda: html_pages("gnumed-doc", r"/user-manual/.*\.html$")),
+]
+
+
+def definitions(command, path):
+    """The (short, long) pairs the command finds in one text file."""
+    result = subprocess.run([command, "--explain", path, "--format", "tsv"], capture_output=True,
+                            text=True, check=True)
+    for line in result.stdout.splitlines():
+        short, sep, long_form = line.partition("\t")
+        if sep and short.strip() and long_form.strip():
+            yield clean(short), clean(long_form)
+
+
+def agreed(found_by_package, least=MIN_PACKAGES):
+    """The pairs that at least `least` packages give, each in the spelling
+    of the first package that gives it, in that package's order."""
+    packages = {}
+    first = {}
+    for package, pairs in found_by_package:
+        for short, long_form in pairs:
+            same = (short.lower(), likeness(long_form))
+            packages.setdefault(same, set()).add(package)
+            first.setdefault(same, (short, long_form))
+    return [pair for same, pair in first.items() if len(packages[same]) >= least]
+
+
+def pairs(command):
+    """The agreed definitions over every package, explained by command."""
+    found = []
+    with tempfile.TemporaryDirectory() as folder:
+        for text in PACKAGES:
+            path = os.path.join(folder, text.PACKAGE + ".txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.writelines(passage + "\n\n" for passage in text.passages())
+            found.append((text.PACKAGE, list(definitions(command, path))))
+    return agreed(found)
+
+
+class Source:
+    """The explained documentation as a reader of make_acronyms.py."""
+
+    NAME = NAME
+
+    def __init__(self, command):
+        self.command = command
+
+    def pairs(self):
+        return pairs(self.command)
