@@ -19,6 +19,21 @@ def without_sentence_stop(key):
     return key
 
 
+_QUOTED_SPELLING = re.compile(r', "([^"]+)"$')
+
+
+def spelling_given(key, meaning):
+    """The key's own spelling that a meaning names at its end, where the
+    source's key lost its signs, blanks or small letters ("IOT": "Internet
+    Of Things (Internet), "IoT"" gives "IoT"; "ACDC": ..., "AC/DC"), else None."""
+    match = _QUOTED_SPELLING.search(meaning)
+    if not match:
+        return None
+    spelling = match.group(1)
+    same = sign_free(spelling).replace(" ", "").upper() == key.upper()
+    return spelling if same and spelling != key else None
+
+
 def singular_key(key, keys):
     """The singular of a plural key when the dictionary holds it ("PCs" ->
     "PC"), else None: capitals followed by a small "s"."""

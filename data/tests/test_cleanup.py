@@ -4,7 +4,8 @@ signs, German names and labels of register."""
 import unittest
 
 from acronym_sources import german, register
-from acronym_sources.keys import with_plurals_folded, with_sign_variants_linked, without_sentence_stop
+from acronym_sources.keys import (spelling_given, with_plurals_folded, with_sign_variants_linked,
+                                  without_sentence_stop)
 from acronym_sources.records import Dictionary, with_backronyms_marked
 from acronym_sources.text import expanded_braces, is_joke, without_placeholders
 
@@ -49,6 +50,16 @@ class Keys(unittest.TestCase):
         for key, wanted in cases:
             with self.subTest(key=key):
                 self.assertEqual(without_sentence_stop(key), wanted)
+
+    def test_the_spelling_a_meaning_gives(self):
+        cases = [("IOT", 'Internet Of Things (Internet), "IoT"', "IoT"), ("ACDC", 'Alternating Current, "AC/DC"', "AC/DC"),
+                 ("ADDS", 'Active Directory Domain Services (MS), "AD DS"', "AD DS"),
+                 ("CPNOS", 'Control Program (CP/M), "CP/NOS"', "CP/NOS"),
+                 ("ASPL3", 'Some Protocol, "ASP@@L3"', None), ("IO", 'Input/Output, "IO"', None),
+                 ("XYZ", 'the "quoted" word', None)]
+        for key, meaning, wanted in cases:
+            with self.subTest(key=key):
+                self.assertEqual(spelling_given(key, meaning), wanted)
 
     @staticmethod
     def meanings(dictionary):

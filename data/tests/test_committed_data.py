@@ -1,9 +1,12 @@
-"""The committed dictionary against the corrections list and the README."""
+"""The committed dictionary against the corrections list and the README,
+and the faults of its sources that the converter removes."""
 import os
 import re
 import unittest
 
 from acronym_sources.corrections import Corrections
+from acronym_sources.keys import sign_free
+from acronym_sources.text import compact, is_german, is_joke
 
 DATA = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -34,6 +37,83 @@ class CommittedCorrections(unittest.TestCase):
                 # A corrected meaning may have joined one spelt in other letter case.
                 self.assertTrue(any(c.right.lower() in m.lower() for m in meanings), meanings)
                 self.assertFalse(any(c.pattern.search(m) for m in meanings), meanings)
+
+
+def without_suffix(key):
+    return re.sub(r" \[\d\]$", "", key)
+
+
+class Faults(unittest.TestCase):
+    """What the sources hold and the dictionary must not."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dictionary = records(os.path.join(DATA, "acronyms.txt"))
+
+    def meanings_of(self, key):
+        return self.dictionary.get(key, [])
+
+    def test_no_placeholder_nor_brace_list(self):
+        for key, meanings in self.dictionary.items():
+            for meaning in meanings:
+                self.assertNotIn("???", meaning, key)
+                self.assertIsNone(re.search(r"\{[^{}]*,[^{}]*\}", meaning), key)
+        self.assertNotIn("CMSS", self.dictionary)  # its only meaning was "???"
+        self.assertIn("automated teller machine", self.meanings_of("ATM"))
+        self.assertIn("automatic teller machine", [m.lower() for m in self.meanings_of("ATM")])
+
+    def test_no_key_keeps_a_sentence_s_full_stop(self):
+        stopped = [k for k in self.dictionary if re.fullmatch(r"[A-Z0-9]{2,}\.( \[\d\])?", k)]
+        self.assertEqual(stopped, [])
+        self.assertIn("monosodium glutamate", self.meanings_of("MSG"))
+
+    def test_no_key_holds_meanings_spelt_apart(self):
+        for key, meanings in self.dictionary.items():
+            compacted = [compact(m) for m in meanings if compact(m)]
+            self.assertEqual(len(compacted), len(set(compacted)), (key, meanings))
+
+    def test_plural_keys_are_folded_into_their_singular(self):
+        keys = set(self.dictionary)
+        beside = [k for k in keys if re.fullmatch(r"[A-Z0-9]*[A-Z][A-Z0-9]*s", k) and k[:-1] in keys]
+        self.assertEqual(beside, [])
+        self.assertNotIn("LANs", keys)
+        self.assertIn("Local Area Network (LAN)", self.meanings_of("LAN"))
+
+    def test_keys_spelt_with_other_signs_share_their_meanings(self):
+        groups = {}
+        for key in self.dictionary:
+            groups.setdefault(sign_free(key), []).append(key)
+        for group in (g for g in groups.values() if len(g) > 1):
+            shared = [set(compact(m) for m in self.dictionary[k]) for k in group]
+            self.assertTrue(all(s == shared[0] for s in shared), group)
+        self.assertEqual(set(map(compact, self.meanings_of("IO"))), set(map(compact, self.meanings_of("I/O"))))
+
+    def test_labels_of_register_and_jokes(self):
+        cases = [("RTFM", "Read The Fucking Manual (vulgar)"), ("STFU", "Shut The Fuck Up (slang, Usenet, IRC) (vulgar)"),
+                 ("CHAD", "Card Hole Aggregate Debris (backronym)")]
+        for key, meaning in cases:
+            with self.subTest(key=key):
+                self.assertIn(meaning, self.meanings_of(key))
+        for key, meanings in self.dictionary.items():
+            jokes = [is_joke(m) for m in meanings if not is_german(m)]
+            self.assertEqual(jokes, sorted(jokes), key)  # the real senses first
+
+    def test_german_marks(self):
+        for key, meanings in self.dictionary.items():
+            for meaning in meanings:
+                match = re.fullmatch(r"(.*) \(German: (.*)\)", meaning)
+                self.assertFalse(match and match.group(1).lower() == match.group(2).lower(), meaning)
+        self.assertIn("Uruguay", self.meanings_of("UY"))
+        self.assertIn("Virtuelle Realitaet (German)", self.meanings_of("VR"))
+        # A German gloss never leads the spellings of a key that has an English sense.
+        groups = {}
+        for key in self.dictionary:
+            groups.setdefault(without_suffix(key).lower(), []).append(key)
+        for group in groups.values():
+            english = [k for k in group if not is_german(self.dictionary[k][0])]
+            if english and len(group) > 1:
+                first = next(k for k in group if k.endswith(" [1]"))
+                self.assertFalse(is_german(self.dictionary[first][0]), group)
 
 
 class ReadmeFigures(unittest.TestCase):
