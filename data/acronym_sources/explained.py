@@ -3,7 +3,8 @@ language model (LLM)"), found by termora-lookup's Explain rules
 (`termora-lookup --explain FILE --format tsv`: one "SHORT<TAB>LONG" line
 per definition found in FILE).
 
-The documentation is that of the Debian 12 packages in PACKAGES, each
+The documentation is that of the Debian 12 packages in PACKAGES, the
+documentation whose text weighs the order of meanings (corpus.py), each
 pinned by version; the Linux kernel's and Python's documentation stay out,
 kept for an independent check of the rules. Each package's text (its
 passages, as corpus.py reads them) is written to a file and explained on
@@ -15,29 +16,15 @@ import os
 import subprocess
 import tempfile
 
-from .corpus import Text, gzipped_text, html_pages, manual_pages
+from .corpus import TEXTS
 from .text import clean, likeness
 
 NAME = "Explained documentation"
 MIN_PACKAGES = 2
 
-PACKAGES = [
-    Text("Linux man-pages", "manpages", "6.03-2", lambda: manual_pages("manpages")),
-    Text("Debian Reference", "debian-reference-en", "2.100",
-         lambda: gzipped_text("debian-reference-en", r"\.en\.txt\.gz$")),
-    Text("Debian Administrator's Handbook", "debian-handbook", "11.20220922",
-         lambda: html_pages("debian-handbook", r"/html/en-US/[^/]*\.html$")),
-    Text("GnuCash guide and help", "gnucash-docs", "4.13-1",
-         lambda: html_pages("gnucash-docs", r"/gnucash-(guide|help)-en/[^/]*\.html$")),
-    Text("scikit-learn user guide", "python-sklearn-doc", "1.2.1+dfsg-1",
-         lambda: html_pages("python-sklearn-doc", r"/html/(modules/[^/]*|[^/]*)\.html$")),
-    Text("GNOME Help", "gnome-user-docs", "43.0-2",
-         lambda: html_pages("gnome-user-docs", r"/help/C/[^/]*/[^/]*\.page$")),
-    Text("Docker documentation", "docker-doc", "20.10.24+dfsg1-1+deb12u1",
-         lambda: gzipped_text("docker-doc", r"\.md\.gz$")),
-    Text("GNUmed user manual", "gnumed-doc", "1.8.9+dfsg-1",
-         lambda: html_pages("gnumed-doc", r"/user-manual/.*\.html$")),
-]
+# The documentation the evidence counts (corpus.py), the dictionaries left
+# out: they are sources already.
+PACKAGES = [text for text in TEXTS if text.independent]
 
 
 def definitions(command, path):
