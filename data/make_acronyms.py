@@ -34,8 +34,7 @@ from acronym_sources import ADDED, CURATED, UNMARKED_GERMAN, WORD_LISTS, explain
 from acronym_sources.abbreviation import is_abbreviation
 from acronym_sources.corrections import CorrectionError, Corrections
 from acronym_sources.german import is_german_name
-from acronym_sources.keys import (spelling_given, with_plurals_folded, with_sign_variants_linked,
-                                  without_sentence_stop)
+from acronym_sources.keys import spelt_keys, with_plurals_folded, with_sign_variants_linked, without_sentence_stop
 from acronym_sources.order import Evidence, key_rank, ordered
 from acronym_sources.packages import version_problems
 from acronym_sources.records import (Dictionary, with_backronyms_marked, key_is_valid, meaning_is_valid,
@@ -73,10 +72,8 @@ def collect(corrections, further=()):
             for meaning in filter(None, map(without_placeholders, expanded_braces(text))):
                 if source in UNMARKED_GERMAN and not is_german(meaning) and is_german_name(meaning):
                     meaning = tagged(meaning, "German")
-                add(dictionary, tally, source, key, meaning)
-                spelling = spelling_given(key, meaning)
-                if spelling and key_is_valid(spelling):
-                    add(dictionary, tally, source, spelling, meaning)
+                for spelt_key, spelt_meaning in spelt_keys(key, meaning):
+                    add(dictionary, tally, source, spelt_key, spelt_meaning)
     corrections.check_all_used()
     for key, expansion in jargon.backronyms():
         dictionary.add(key, tagged(expansion, "backronym"), jargon.NAME)

@@ -34,6 +34,25 @@ def spelling_given(key, meaning):
     return spelling if same and spelling != key else None
 
 
+def without_spelling(meaning):
+    """The meaning without the spelling named at its end."""
+    match = _QUOTED_SPELLING.search(meaning)
+    return meaning[:match.start()] if match else meaning
+
+
+def spelt_keys(key, meaning):
+    """The (key, meaning) pairs of a source's pair whose meaning names the
+    key's own spelling: that spelling replaces a key that differs only in
+    letter case ("IoT" for "IOT") and joins one that lost signs or blanks
+    ("AC/DC" beside "ACDC"), its meaning without the spelling."""
+    spelling = spelling_given(key, meaning)
+    if not spelling:
+        return [(key, meaning)]
+    if spelling.lower() == key.lower():
+        return [(spelling, without_spelling(meaning))]
+    return [(key, meaning), (spelling, without_spelling(meaning))]
+
+
 def singular_key(key, keys):
     """The singular of a plural key when the dictionary holds it ("PCs" ->
     "PC"), else None: capitals followed by a small "s"."""

@@ -4,7 +4,7 @@ signs, German names and labels of register."""
 import unittest
 
 from acronym_sources import german, register
-from acronym_sources.keys import (spelling_given, with_plurals_folded, with_sign_variants_linked,
+from acronym_sources.keys import (spelling_given, spelt_keys, with_plurals_folded, with_sign_variants_linked,
                                   without_sentence_stop)
 from acronym_sources.records import Dictionary, with_backronyms_marked
 from acronym_sources.text import expanded_braces, is_joke, without_placeholders
@@ -60,6 +60,15 @@ class Keys(unittest.TestCase):
         for key, meaning, wanted in cases:
             with self.subTest(key=key):
                 self.assertEqual(spelling_given(key, meaning), wanted)
+
+    def test_the_keys_a_spelling_makes(self):
+        cases = [("IOT", 'Internet Of Things (Internet), "IoT"', [("IoT", "Internet Of Things (Internet)")]),
+                 ("ACDC", 'Alternating Current, "AC/DC"',
+                  [("ACDC", 'Alternating Current, "AC/DC"'), ("AC/DC", "Alternating Current")]),
+                 ("TCP", "Transmission Control Protocol", [("TCP", "Transmission Control Protocol")])]
+        for key, meaning, wanted in cases:
+            with self.subTest(key=key):
+                self.assertEqual(spelt_keys(key, meaning), wanted)
 
     @staticmethod
     def meanings(dictionary):
