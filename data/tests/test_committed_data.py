@@ -33,7 +33,8 @@ class CommittedCorrections(unittest.TestCase):
             by_key.setdefault(re.sub(r" \[\d\]$", "", key), []).extend(meanings)
         for c in Corrections.load().all:
             with self.subTest(key=c.key, wrong=c.wrong):
-                meanings = by_key.get(c.key, [])
+                # A plural key is folded into its singular.
+                meanings = by_key.get(c.key, []) or by_key.get(c.key[:-1], [])
                 # A corrected meaning may have joined one spelt in other letter case.
                 self.assertTrue(any(c.right.lower() in m.lower() for m in meanings), meanings)
                 self.assertFalse(any(c.pattern.search(m) for m in meanings), meanings)
@@ -51,7 +52,9 @@ class Faults(unittest.TestCase):
         cls.dictionary = records(os.path.join(DATA, "acronyms.txt"))
 
     def meanings_of(self, key):
-        return self.dictionary.get(key, [])
+        """The meanings of a key in all its spellings that differ only in
+        their case suffix."""
+        return [m for k, meanings in self.dictionary.items() if without_suffix(k) == key for m in meanings]
 
     def test_no_placeholder_nor_brace_list(self):
         for key, meanings in self.dictionary.items():
