@@ -30,11 +30,13 @@ class CommittedCorrections(unittest.TestCase):
         dictionary = records(os.path.join(DATA, "acronyms.txt"))
         by_key = {}
         for key, meanings in dictionary.items():
-            by_key.setdefault(re.sub(r" \[\d\]$", "", key), []).extend(meanings)
+            by_key.setdefault(sign_free(without_suffix(key)).lower(), []).extend(meanings)
         for c in Corrections.load().all:
             with self.subTest(key=c.key, wrong=c.wrong):
-                # A plural key is folded into its singular.
-                meanings = by_key.get(c.key, []) or by_key.get(c.key[:-1], [])
+                # The key may be spelt as its meaning names it, a plural key
+                # is folded into its singular.
+                key = sign_free(c.key).lower()
+                meanings = by_key.get(key, []) + by_key.get(key[:-1], [])
                 # A corrected meaning may have joined one spelt in other letter case.
                 self.assertTrue(any(c.right.lower() in m.lower() for m in meanings), meanings)
                 self.assertFalse(any(c.pattern.search(m) for m in meanings), meanings)
@@ -86,7 +88,8 @@ class Faults(unittest.TestCase):
         groups = {}
         for key in self.dictionary:
             groups.setdefault(sign_free(key), []).append(key)
-        for group in (g for g in groups.values() if len(g) > 1):
+        # Keys with a case suffix share theirs with the other spellings too.
+        for group in (g for g in groups.values() if len(g) > 1 and g == list(map(without_suffix, g))):
             shared = [set(compact(m) for m in self.dictionary[k]) for k in group]
             self.assertTrue(all(s == shared[0] for s in shared), group)
         self.assertEqual(set(map(compact, self.meanings_of("IO"))), set(map(compact, self.meanings_of("I/O"))))

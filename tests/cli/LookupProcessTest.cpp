@@ -81,10 +81,10 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         bool contains = false;
         const char* inputFile = nullptr;
     } cases[] = {
-        {"ATM", "", 0, "ATM\t<1> Asynchronous Transfer Mode (ATM)", "", true},
+        {"ATM", "", 0, "ATM [1]\t<1> At The Moment (slang, Usenet, IRC) <2> Asynchronous Transfer Mode (ATM)", "", true},
         {"--keys-only atm", "", 0, "ATMARP\n", "", true},
         {"--method related --keys-only sap", "", 0, "ASAP\n", "", true},
-        {"--method text --keys-only 'teller machine'", "", 0, "ATM\n", "", true},
+        {"--method text --keys-only 'teller machine'", "", 0, "ATM [1]\n", "", true},
         {"--method anagram --keys-only mta", "", 0, "MTA\n", "", true},
         {"--length 3 --keys-only ram", "", 0, "RAM\n", "", true},
         {"--count ram", "", 0, ramCount, ""},

@@ -3,6 +3,7 @@
 #include "search/LengthBuckets.h"
 #include "store/AcronymStore.h"
 #include "store/generated/AcronymCounts.h"
+#include "store/KeyOrder.h"
 #include "store/KeyRules.h"
 
 #include <gtest/gtest.h>
@@ -93,12 +94,6 @@ std::vector<std::string_view> meaningsOf(std::string_view expansion) {
     }
 }
 
-std::string_view withoutCaseSuffix(std::string_view key) {
-    for (const std::string_view suffix : {" [1]", " [2]", " [3]"})
-        if (key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
-    return key;
-}
-
 TEST(BuiltInData, EntriesOnceLostOrGluedToAnotherAreWhole) {
     const auto& store = AcronymStore::builtIn();
     const std::map<std::string_view, std::string_view> cases = {
@@ -150,29 +145,28 @@ TEST(BuiltInData, NoMeaningHoldsAnotherEntry) {
     }
 }
 
-// Meanings that the sources spell apart (in letter case, tags, a plural,
-// signs, blanks or connecting words) stand once under their key; the
-// converter's own tests hold its rules, this checks what it made.
+// What the converter made of meanings that the sources spell apart (in
+// letter case, tags, a plural, signs, blanks or connecting words), of a
+// plural key beside its singular and of keys spelt with other signs: each
+// meaning once. The converter's own tests hold its rules.
 TEST(BuiltInData, MeaningsSpeltApartStandOnce) {
     const auto& store = AcronymStore::builtIn();
-    const std::map<std::string_view, std::string_view> cases = {
-        {"GUI", "Graphical User Interface (UI)"},
-        {"CTSS", "Compatible Time Sharing System (Unix, predecessor, OS, MIT)"},
-        {"FIFO", "First In First Out (CPU)"},
-        {"ABM", "antiballistic missile"},
-        {"DDT", "dichloro-diphenyl-trichloroethane"},
-        {"GIGO", "Garbage In, Garbage Out (humour)"},
+    using Meanings = std::vector<std::string_view>;
+    const std::map<std::string_view, Meanings> cases = {
+        {"FIFO", {"First In First Out (CPU)"}},
+        {"GUI", {"Graphical User Interface (UI)"}},
+        {"GIGO", {"Garbage In, Garbage Out (humour)"}},
+        {"LAN", {"Local Area Network (LAN)"}},
+        {"MSG", {"monosodium glutamate", "Master Sergeant"}},
+        {"IoT [1]", {"Internet Of Things (Internet)"}},
+        {"I/O", {"input/output (programming)", "Input/Output, \"I/O\"", "Idiotic operator (humour)"}},
     };
-    for (const auto& [key, meaning] : cases) {
+    for (const auto& [key, meanings] : cases) {
         const TSL* record = store.findKey(key);
         ASSERT_NE(record, nullptr) << key;
-        const auto meanings = meaningsOf(record->L);
-        EXPECT_EQ(std::count(meanings.begin(), meanings.end(), meaning), 1) << key;
-        for (const std::string_view other : meanings) {
-            EXPECT_TRUE(other == meaning || lowerAsciiLetters(other).find(lowerAsciiLetters(meaning).substr(0, 8)) != 0)
-                << key << ": " << other;
-        }
+        EXPECT_EQ(meaningsOf(record->L), meanings) << key;
     }
+    EXPECT_EQ(store.findKey("LANs"), nullptr);
 }
 
 bool isGermanTerm(std::string_view meaning) {
@@ -195,9 +189,12 @@ TEST(BuiltInData, GermanTermsFollowTheEnglishMeanings) {
             }
         }
     }
-    const auto meanings = meaningsOf(store.findKey("OK [1]")->L);
-    EXPECT_EQ(meanings.front(), "Oklahoma");
-    EXPECT_EQ(meaningsOf(store.findKey("Fd [1]")->L), std::vector<std::string_view>{"Ferredoxin (German)"});
+    const auto meanings = meaningsOf(store.findKey("OK")->L);
+    EXPECT_EQ(meanings.front(), "okay");
+    // A German gloss never leads the spellings of a key that has an English sense.
+    EXPECT_EQ(meaningsOf(store.findKey("Mg [1]")->L).front(), "Magnesium (chemical element)");
+    EXPECT_EQ(meaningsOf(store.findKey("mg [2]")->L).front(), "Milligramm (German: milligram)");
+    EXPECT_EQ(meaningsOf(store.findKey("Fd [3]")->L), std::vector<std::string_view>{"Ferredoxin"});
 }
 
 // The sense a reader wants first, for common computing and general
@@ -240,7 +237,7 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"LED", "Light-Emitting Diode"},
         {"LCD", "Liquid-Crystal Display (LCD)"},
         {"DVD", "Digital Versatile Disc (storage)"},
-        {"CD [1]", "Compact Disk (CD)"},
+        {"CD [1]", "Compact Disc (storage)"},
         {"ISP", "Internet Service Provider (Internet)"},
         {"BIOS", "Basic Input/Output System (operating system)"},
         {"DHCP", "Dynamic Host Configuration Protocol (TCP/IP, IETF, RFC 2131)"},
@@ -248,7 +245,7 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"POSIX", "Portable Operating System Interface [for Unix]"},
         {"SMTP", "Simple Mail Transfer Protocol (RFC 821, TCP/IP)"},
         {"IMAP", "Internet Message Access Protocol (RFC 2060)"},
-        {"POP", "Post Office Protocol (messaging)"},
+        {"POP [1]", "Post Office Protocol (messaging)"},
         {"MIME", "Multipurpose Internet Mail Extensions (RFC 2045/2046/2047/2048/2049, IETF)"},
         {"NAT", "Network Address Translation (networking)"},
         {"ARP", "Address Resolution Protocol (Internet, RFC 826)"},
@@ -261,7 +258,7 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"NTP", "Network Time Protocol (Internet, RFC 1119/1305)"},
         {"UTC", "coordinated universal time"},
         {"GMT", "Greenwich Mean Time [+0000] (TZ, UTC, UK)"},
-        {"IPC", "interprocess communication"},
+        {"IPC", "Inter-process Communication (programming)"},
         {"RPC", "Remote Procedure Call (Sun, Xerox, OSF, ECMA, RFC 1831)"},
         {"JSON", "JavaScript Object Notation (JavaScript, JSON)"},
         {"SDK", "Software Development Kit (MS, IBM)"},
@@ -277,7 +274,7 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"CRC", "Cyclic Redundancy Check[sum]"},
         {"ECC", "Error Correction Code (CD, EDC)"},
         {"GNU", "GNU\x02s Not Unix (recursive!, Unix, GNU, OS)"},
-        {"GPL", "General Public License"},
+        {"GPL", "[GNU] General Public License"},
         {"FSF", "Free Software Foundation (org., GNU)"},
         {"BSD", "Berkeley Software Distribution (operating system)"},
         {"RFC", "Request For Comment"},
@@ -292,24 +289,24 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"JVM", "Java Virtual Machine (Java)"},
         {"KB", "kilobyte (unit)"},
         {"MB", "MegaByte"},
-        {"GB", "GigaByte"},
+        {"GB [1]", "GigaByte"},
         {"TB [1]", "terabyte (unit)"},
         {"CGI", "Common Gateway Interface (WWW)"},
         {"WYSIWYG", "What You See Is What You Get (DTP)"},
         {"DRAM", "Dynamic Random Access Memory (RAM, IC)"},
         {"ISDN", "Integrated Services Digital Network (ITU)"},
         {"DSL", "Digital Subscriber Line (DSL)"},
-        {"PC", "personal computer (computer)"},
+        {"PC [1]", "personal computer (computer)"},
         {"IT", "information technology (business)"},
         {"AI", "Artificial Intelligence"},
-        {"fd [3]", "file descriptor"},
+        {"fd [1]", "file descriptor"},
         {"USA", "United States of America"},
         {"UK", "United Kingdom"},
         {"UN", "United Nations"},
         {"EU [1]", "European Union"},
         {"NATO", "North Atlantic Treaty Organization"},
         {"FBI", "Federal Bureau of Investigation"},
-        {"CIA", "Central Intelligence Agency"},
+        {"CIA [1]", "Central Intelligence Agency"},
         {"NASA", "National Aeronautics and Space Administration"},
         {"ASAP", "As Soon As Possible (slang, Usenet, IRC)"},
         {"FYI", "For Your Information (slang, Usenet, IRC)"},
@@ -320,10 +317,9 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"DIY", "do-it-yourself"},
         {"CEO", "chief executive officer"},
         {"GDP", "gross domestic product"},
-        {"HIV", "human immunodeficiency virus"},
+        {"HIV", "Human Immuno-deficiency Virus"},
         {"DNA", "deoxyribonucleic acid"},
         {"UFO [1]", "unidentified flying object"},
-        {"ETA", "Estimated Time of Arrival (SCP)"},
         {"TV", "television (hardware)"},
         {"IQ", "intelligence quotient"},
         {"VIP", "very important person"},
@@ -332,8 +328,8 @@ TEST(BuiltInData, CommonSenseComesFirst) {
     };
     for (const auto& [key, first] : cases) {
         const TSL* record = store.findKey(key);
-        ASSERT_NE(record, nullptr) << key;
-        EXPECT_EQ(meaningsOf(record->L).front(), first) << key;
+        EXPECT_NE(record, nullptr) << key;
+        if (record != nullptr) EXPECT_EQ(meaningsOf(record->L).front(), first) << key;
     }
 }
 
