@@ -64,7 +64,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const testing::DictionaryControls ui(window);
-        testing::typeSearch(ui, "atm");
+        testing::typeSearch(ui, "ATM");
         QTRY_VERIFY(ui.NI->text().startsWith("[ 1 / "));
         QVERIFY(ui.Kep->toPlainText().contains("Automatic Teller Machine"));
         const bool clipboard = clipboardTakesText("-");

@@ -118,7 +118,7 @@ def check(app):
             announced.append(event.source.name)
 
     def search():
-        search_box.queryEditableText().setTextContents("atm")
+        search_box.queryEditableText().setTextContents("ATM")
         search_button.queryAction().doAction(0)
         return False
 
@@ -131,8 +131,8 @@ def check(app):
 
     results = named(pyatspi.ROLE_LIST, "Search Results")
     keys = [item.name for item in children(results)] if results else []
-    if "ATM" not in keys:
-        fail("the result list reads %r, without ATM" % keys[:10])
+    if keys[:1] != ["ATM [1]"]:
+        fail("the result list reads %r, not ATM first" % keys[:10])
     expansion = named(pyatspi.ROLE_TEXT, "Expansion :")
     text = expansion.queryText().getText(0, -1) if expansion else ""
     if "Automatic Teller Machine" not in text:
