@@ -329,7 +329,9 @@ TEST(BuiltInData, CommonSenseComesFirst) {
     for (const auto& [key, first] : cases) {
         const TSL* record = store.findKey(key);
         EXPECT_NE(record, nullptr) << key;
-        if (record != nullptr) EXPECT_EQ(meaningsOf(record->L).front(), first) << key;
+        if (record != nullptr) {
+            EXPECT_EQ(meaningsOf(record->L).front(), first) << key;
+        }
     }
 }
 
