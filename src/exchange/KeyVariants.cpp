@@ -29,7 +29,7 @@ std::string plural(std::string_view key) {
 std::vector<std::string> keyVariants(std::string_view key) {
     std::vector<std::string> variants;
     for (std::string variant : {StripKey(key), dotted(key), plural(key)}) {
-        if (variant.empty() || lowerAsciiLetters(variant) == lowerAsciiLetters(key)) continue;
+        if (variant.empty() || variant == key) continue;
         if (std::find(variants.begin(), variants.end(), variant) != variants.end()) continue;
         variants.push_back(std::move(variant));
     }

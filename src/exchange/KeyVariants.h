@@ -13,7 +13,7 @@
 namespace termora::exchange {
 
 // The variants of a key (without its case suffix), each once, none equal
-// to the key ignoring the case of A to Z (StarDict finds words ignoring it).
+// to the key.
 std::vector<std::string> keyVariants(std::string_view key);
 
 }  // namespace termora::exchange
