@@ -1,7 +1,6 @@
 #include "exchange/DictdIndex.h"
 
-#include "platform/Utf8.h"
-#include "platform/Windows1252.h"
+#include "exchange/LetterCase.h"
 
 #include <algorithm>
 
@@ -10,19 +9,12 @@ namespace {
 
 constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-bool isBlank(char32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char32_t lowered(char32_t c) {
-    const auto byte = cp1252::fromUnicode(c);
-    return byte ? cp1252::toUnicode(cp1252::foldCase(*byte)) : c;
-}
+// What the C library's iswspace takes for a blank among the characters of
+// Windows-1252: the ASCII ones (the others are control characters, which
+// keys never hold).
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 }  // namespace
-
-bool isReservedHeadword(std::string_view headword) {
-    const std::string form = searchForm(headword);
-    return form.starts_with("00-database") || form.starts_with("00database");
-}
 
 std::string base64Number(std::uint64_t number) {
     std::string digits;
@@ -36,24 +28,20 @@ std::string base64Number(std::uint64_t number) {
 
 std::string searchForm(std::string_view headword) {
     std::string form;
-    bool blankPending = false;
     std::size_t pos = 0;
     while (pos < headword.size()) {
-        const std::size_t start = pos;
-        const auto c = utf8::decode(headword, pos);
-        if (c && isBlank(*c)) {
-            blankPending = !form.empty();
-            continue;
-        }
-        if (blankPending) form += ' ';
-        blankPending = false;
-        if (c) {
-            utf8::append(form, lowered(*c));
-        } else {
-            form.append(headword.substr(start, pos - start));
-        }
+        const std::size_t word = headword.find_first_not_of(kBlanks, pos);
+        if (word == std::string_view::npos) break;
+        if (word != pos && !form.empty()) form += ' ';
+        pos = std::min(headword.find_first_of(kBlanks, word), headword.size());
+        form += lowerLetters(headword.substr(word, pos - word));
     }
     return form;
+}
+
+bool isReservedHeadword(std::string_view headword) {
+    const std::string form = searchForm(headword);
+    return form.starts_with("00-database") || form.starts_with("00database");
 }
 
 std::string indexText(const std::vector<IndexEntry>& entries) {

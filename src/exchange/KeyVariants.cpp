@@ -1,5 +1,6 @@
 #include "exchange/KeyVariants.h"
 
+#include "exchange/LetterCase.h"
 #include "store/KeyRules.h"
 
 #include <algorithm>
@@ -24,11 +25,18 @@ std::string plural(std::string_view key) {
     return std::string(key) + 's';
 }
 
+// StarDict finds words ignoring the case of A to Z only: "üv" finds "ÜV"
+// through this variant.
+std::string lowered(std::string_view key) {
+    std::string spelt = lowerLetters(key);
+    return lowerAsciiLetters(spelt) == lowerAsciiLetters(key) ? std::string() : spelt;
+}
+
 }  // namespace
 
 std::vector<std::string> keyVariants(std::string_view key) {
     std::vector<std::string> variants;
-    for (std::string variant : {StripKey(key), dotted(key), plural(key)}) {
+    for (std::string variant : {StripKey(key), dotted(key), plural(key), lowered(key)}) {
         if (variant.empty() || variant == key) continue;
         if (std::find(variants.begin(), variants.end(), variant) != variants.end()) continue;
         variants.push_back(std::move(variant));

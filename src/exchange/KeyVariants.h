@@ -4,7 +4,9 @@
 // "AT&T"), with a full stop after each letter ("A.S.A.P." for "ASAP": keys
 // of two to eight capital letters) and in the plural ("ATMs" for "ATM":
 // keys of two characters or more with a capital letter that end in a
-// capital other than S or in a digit).
+// capital other than S or in a digit) and, for keys with capitals beyond
+// A to Z, in small letters ("üv" for "ÜV"), since StarDict programs find
+// words ignoring the case of A to Z only.
 
 #include <string>
 #include <string_view>

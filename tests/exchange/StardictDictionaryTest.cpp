@@ -91,7 +91,7 @@ TEST(StardictDictionary, SynonymsLeadOtherSpellingsToTheirKey) {
               (std::vector<std::string>{"A.C. > AC", "A.S.A.P. > ASAP", "A.T.M. > ATM", "ACs > AC", "ASAPs > ASAP",
                                         "AT&Ts > AT&T", "ATMs > ATM", "ATT > AT&T", "G.E.Z. > GEZ", "GEZs > GEZ",
                                         "I/Os > I/O", "IO > I/O", "T.L.A. > TLA", "TLAs > TLA",
-                                        "W.Y.S.I.W.Y.G. > WYSIWYG", "WYSIWYGs > WYSIWYG", "ÜVs > ÜV"}));
+                                        "W.Y.S.I.W.Y.G. > WYSIWYG", "WYSIWYGs > WYSIWYG", "ÜVs > ÜV", "üv > ÜV"}));
     EXPECT_EQ(dictionary.synonyms, synonyms.size());
 }
 
@@ -102,7 +102,7 @@ TEST(StardictDictionary, InfoFileNamesTheCountsAndSizes) {
               "version=2.4.2\n"
               "bookname=Fixture glossary\n"
               "wordcount=11\n"
-              "synwordcount=17\n"
+              "synwordcount=18\n"
               "idxfilesize=" +
                   std::to_string(dictionary.idx.size()) +
                   "\n"
@@ -126,7 +126,9 @@ TEST(KeyVariants, SignlessDottedAndPluralSpellings) {
         {"Ac", {}},
         {"A", {}},
         {"e.g.", {"eg"}},
-        {"Ü-Ei", {"ÜEi"}},
+        {"Ü-Ei", {"ÜEi", "ü-ei"}},  // small letters for a capital beyond A to Z
+        {"ÜV", {"ÜVs", "üv"}},
+        {"ÉCU", {"ÉCUs", "écu"}},
         {"X-RAY", {"XRAY", "X-RAYs"}},
     };
     for (const auto& [key, variants] : cases) EXPECT_EQ(keyVariants(key), variants) << key;
