@@ -42,6 +42,22 @@ inline std::string shellWord(const std::string& word) {
     return quoted + "'";
 }
 
+// A port on 127.0.0.1 that nothing listens on (until someone takes it).
+inline int unusedLocalPort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(probe);
+    return port;
+}
+
 class LocalDictd {
 public:
     // Makes the folder that databases for the server are exported into.
@@ -71,7 +87,7 @@ public:
     // (with the server's output in problem()) when dictd does not answer.
     bool start(const std::vector<std::string>& databases) {
         for (int attempt = 0; attempt < 3 && m_pid <= 0; ++attempt) {
-            m_port = freePort();
+            m_port = unusedLocalPort();
             writeConfiguration(databases);
             launch();
             if (!waitForBanner()) stop();
@@ -98,21 +114,6 @@ public:
     }
 
 private:
-    static int freePort() {
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        int port = 0;
-        if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port = ntohs(address.sin_port);
-        }
-        ::close(probe);
-        return port;
-    }
-
     void writeConfiguration(const std::vector<std::string>& databases) const {
         std::ofstream conf(m_folder + "/dictd.conf");
         conf << "global {\n listen_to 127.0.0.1\n port " << m_port << "\n}\naccess {\n allow 127.0.0.1\n}\n";
