@@ -151,7 +151,7 @@ TEST(DictProtocol, TextLinesLoseTheirDotStuffingAndWhatATerminalWouldActOn) {
     const std::pair<std::string, std::string> cases[] = {
         {"Überwachungsverein – 5 €", "Überwachungsverein – 5 €"},
         {"tab\tkept", "tab\tkept"},
-        {"\x1b]0;title\x07", "]0;title"},              // no escape sequence reaches a terminal
+        {"\x1b]0;title\x07", "]0;title"},                // no escape sequence reaches a terminal
         {"bell\x07 del\x7f c1\xc2\x9b", "bell del c1"},  // C0, DEL, C1
         {"bad \xff\xfe end", "bad \xef\xbf\xbd\xef\xbf\xbd end"},
         {"cut \xc3", "cut \xef\xbf\xbd"},

@@ -42,10 +42,9 @@ class RealServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_server = new LocalDictd;
-        exchange::exportDictionary(exchange::ExportFormat::dictd,
-                                   exchange::EntryList(exchange::testing::fixtureEntries()),
-                                   {"Fixture glossary", "https://glossary.example/", "Line one"}, s_server->folder(),
-                                   "glossary");
+        exchange::exportDictionary(
+            exchange::ExportFormat::dictd, exchange::EntryList(exchange::testing::fixtureEntries()),
+            {"Fixture glossary", "https://glossary.example/", "Line one"}, s_server->folder(), "glossary");
         ASSERT_TRUE(s_server->start({"glossary"})) << s_server->problem();
     }
     static void TearDownTestSuite() {
@@ -119,15 +118,16 @@ TEST_F(RealServer, ALookUpAsksEveryServerAndAnswersWithinItsLimit) {
     HangGuard guard;
     ScriptedDictServer silent([](ScriptedDictServer& server, int connection) { server.untilClosed(connection); });
     const ServerAddress down{"127.0.0.1", static_cast<std::uint16_t>(termora::testing::unusedLocalPort()), "*"};
-    const auto answers = lookUpOnServers({address("glossary"), down, silent.address()}, "ATM",
-                                         {.timeLimit = 3s, .prefixMatches = true});
+    const auto answers =
+        lookUpOnServers({address("glossary"), down, silent.address()}, "ATM", {.timeLimit = 3s, .prefixMatches = true});
     ASSERT_EQ(answers.size(), 3U);
     EXPECT_EQ(answers[0].problem, "");
     ASSERT_EQ(answers[0].definitions.size(), 1U);
     EXPECT_EQ(answers[0].definitions[0].text, "ATM\n   1. Asynchronous Transfer Mode\n   2. Automatic Teller Machine");
     ASSERT_EQ(answers[0].prefixMatches.size(), 1U);
     EXPECT_EQ(answers[0].prefixMatches[0].word, "ATM");
-    EXPECT_NE(answers[1].problem.find(": cannot connect (Connection refused)"), std::string::npos) << answers[1].problem;
+    EXPECT_NE(answers[1].problem.find(": cannot connect (Connection refused)"), std::string::npos)
+        << answers[1].problem;
     EXPECT_NE(answers[2].problem.find(": did not answer within the time allowed"), std::string::npos)
         << answers[2].problem;
 }
@@ -178,8 +178,8 @@ TEST(HostileServer, EveryFaultEndsTheLookUpWithItsProblem) {
          10s, "sent more than 1 MiB"},
         {"sends a line without end", answeringDefine(std::string(2 * 1024 * 1024, 'x')), 10s, "sent more than 1 MiB"},
         {"greets with no status line",
-         [](ScriptedDictServer&, int connection) { ScriptedDictServer::sendText(connection, "hello there\r\n"); },
-         2s, "sent a malformed answer: \"hello there\""},
+         [](ScriptedDictServer&, int connection) { ScriptedDictServer::sendText(connection, "hello there\r\n"); }, 2s,
+         "sent a malformed answer: \"hello there\""},
         {"answers with a malformed status line", answeringDefine("2500 ok\r\n"), 2s,
          "sent a malformed answer: \"2500 ok\""},
         {"closes in the middle of an answer",
@@ -191,7 +191,8 @@ TEST(HostileServer, EveryFaultEndsTheLookUpWithItsProblem) {
     };
     for (const auto& c : cases) {
         ScriptedDictServer server(c.script);
-        const auto answers = lookUpOnServers({server.address()}, "term", {.timeLimit = c.limit, .prefixMatches = false});
+        const auto answers =
+            lookUpOnServers({server.address()}, "term", {.timeLimit = c.limit, .prefixMatches = false});
         ASSERT_EQ(answers.size(), 1U);
         EXPECT_TRUE(answers[0].definitions.empty()) << c.what;
         EXPECT_EQ(answers[0].problem, "127.0.0.1:" + std::to_string(server.address().port) + ": " + c.problem)

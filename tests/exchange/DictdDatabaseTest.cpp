@@ -52,22 +52,19 @@ std::map<std::string, std::string> articlesByForm(const DictdDatabase& database)
 
 TEST(DictdIndex, NumbersInBase64Digits) {
     const std::pair<std::uint64_t, std::string> cases[] = {
-        {0, "A"}, {1, "B"}, {25, "Z"}, {26, "a"}, {61, "9"}, {63, "/"}, {64, "BA"}, {4095, "//"}, {4096, "BAA"},
-        {929633, "Di9h"},
+        {0, "A"},  {1, "B"},   {25, "Z"},    {26, "a"},     {61, "9"},
+        {63, "/"}, {64, "BA"}, {4095, "//"}, {4096, "BAA"}, {929633, "Di9h"},
     };
     for (const auto& [number, digits] : cases) EXPECT_EQ(dictd::base64Number(number), digits) << number;
 }
 
 TEST(DictdIndex, SearchFormsLowerAsDictdLowersAQuery) {
     const std::pair<std::string, std::string> cases[] = {
-        {"AT&T", "at&t"},
-        {"I/O", "i/o"},
-        {"ÜV", "üv"},
-        {"ŠŒŽŸ", "šœžÿ"},           // Windows-1252's capitals beyond Latin-1
-        {"ÀÞ×ß", "àþ×ß"},           // no letter or no capital: unchanged
-        {"  A   B  ", "a b"},        // blanks trimmed, runs made one
-        {"Ω", "Ω"},                  // beyond Windows-1252: as it is
-        {"A\xffZ", "a\xffz"},        // a byte that is no UTF-8 stays
+        {"AT&T", "at&t"},     {"I/O", "i/o"}, {"ÜV", "üv"}, {"ŠŒŽŸ", "šœžÿ"},  // Windows-1252's capitals beyond Latin-1
+        {"ÀÞ×ß", "àþ×ß"},                                                      // no letter or no capital: unchanged
+        {"  A   B  ", "a b"},                                                  // blanks trimmed, runs made one
+        {"Ω", "Ω"},                                                            // beyond Windows-1252: as it is
+        {"A\xffZ", "a\xffz"},                                                  // a byte that is no UTF-8 stays
     };
     for (const auto& [headword, form] : cases) EXPECT_EQ(dictd::searchForm(headword), form) << headword;
 }
@@ -143,9 +140,10 @@ TEST(DictdDatabase, EntriesAboutTheDatabaseForShowDbAndShowInfo) {
 }
 
 TEST(DictdDatabase, AKeyDictdWouldTakeForAnEntryAboutTheDatabaseIsLeftOut) {
-    const DictdDatabase database = makeDictdDatabase(
-        EntryList({entry("00-database-short", {"hijacked"}), entry("00DATABASEINFO", {"hijacked"}), entry("OK", {"ok"})}),
-        kDescription);
+    const DictdDatabase database =
+        makeDictdDatabase(EntryList({entry("00-database-short", {"hijacked"}), entry("00DATABASEINFO", {"hijacked"}),
+                                     entry("OK", {"ok"})}),
+                          kDescription);
     EXPECT_EQ(database.dict.find("hijacked"), std::string::npos);
     EXPECT_EQ(articlesByForm(database).at("00-database-short"), "00-database-short\n     Fixture glossary\n");
 }
@@ -157,7 +155,8 @@ TEST(DictdDatabase, TextsNoFormatCanHoldAreRefused) {
         std::string message;
     } cases[] = {
         {{entry("A\tB", {"x"})}, kDescription, "The entry \"A?B\" holds a control character and cannot be exported"},
-        {{entry("AB", {"one\ntwo"})}, kDescription,
+        {{entry("AB", {"one\ntwo"})},
+         kDescription,
          "The entry \"AB\" holds a control character and cannot be exported"},
         {{entry("A\xe9", {"x"})}, kDescription, "The entry \"Aé\" is not UTF-8 and cannot be exported"},
         {{entry("", {"x"})}, kDescription, "An entry without a key cannot be exported"},

@@ -55,8 +55,7 @@ TEST_F(DictdReadsTheExport, DefinitionsOfKeysWithSignsCaseVariantsAndNonAsciiMea
         {"AT&T", "  AT&T\n     American Telephone and Telegraph\n"},
         {"at&t", "  AT&T\n     American Telephone and Telegraph\n"},
         {"I/O", "  I/O\n     1. Input/Output\n     2. in and out, the team's way\n"},
-        {"ac",
-         "  AC\n     1. alternating current\n     2. Access Control\n  Ac\n     actinium\n  ac\n     acre\n"},
+        {"ac", "  AC\n     1. alternating current\n     2. Access Control\n  Ac\n     actinium\n  ac\n     acre\n"},
         {"üv", "  ÜV\n     Überwachungsverein – naïve café, 5 €\n"},
         {"ÜV", "  ÜV\n     Überwachungsverein – naïve café, 5 €\n"},
     };
@@ -99,12 +98,14 @@ TEST(DictdTools, DictfmtOrdersTheSameHeadwordsAsTheExport) {
         const std::size_t tabs = std::count(line.begin(), line.end(), '\t');
         const std::string headword = tabs == 3 ? line.substr(line.rfind('\t') + 1) : line.substr(0, line.find('\t'));
         if (!headword.starts_with("00-database-")) input << ':' << headword << ":meaning\n";
-        ourLines.push_back(tabs == 3 ? line.substr(0, line.find('\t')) + " " + headword : line.substr(0, line.find('\t')));
+        ourLines.push_back(tabs == 3 ? line.substr(0, line.find('\t')) + " " + headword
+                                     : line.substr(0, line.find('\t')));
     }
     input.close();
-    const CommandResult made = runCommand("cd " + shellWord(folder) + " && " + programPath("dictfmt") +
-                                          " -j --quiet --utf8 --allchars --index-keep-orig --without-time -s S -u U theirs"
-                                          " < headwords.txt");
+    const CommandResult made =
+        runCommand("cd " + shellWord(folder) + " && " + programPath("dictfmt") +
+                   " -j --quiet --utf8 --allchars --index-keep-orig --without-time -s S -u U theirs"
+                   " < headwords.txt");
     ASSERT_EQ(made.exitCode, 0) << made.output;
     std::istringstream theirs(contentOf(folder / "theirs.index"));
     std::vector<std::string> theirLines;

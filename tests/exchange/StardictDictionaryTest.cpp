@@ -54,9 +54,9 @@ TEST(StardictDictionary, OrderIgnoresTheCaseOfAToZFirstThenComparesBytes) {
         std::string a, b;
         int order;
     } cases[] = {
-        {"abc", "ABD", -1},  {"ABD", "abc", 1}, {"AC", "Ac", -1}, {"Ac", "ac", -1}, {"ac", "ac", 0},
-        {"ab", "ABC", -1},   {"a&t", "AT", -1},  // '&' before 't'
-        {"Z", "ü", -1},      {"É", "é", -1},     // only A to Z fold; bytes above 127 count unsigned
+        {"abc", "ABD", -1},  {"ABD", "abc", 1}, {"AC", "Ac", -1},  {"Ac", "ac", -1},
+        {"ac", "ac", 0},     {"ab", "ABC", -1}, {"a&t", "AT", -1},  // '&' before 't'
+        {"Z", "ü", -1},      {"É", "é", -1},                        // only A to Z fold; bytes above 127 count unsigned
         {"at&t", "AT&T", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(stardictCompare(c.a, c.b), c.order) << c.a << " " << c.b;
@@ -120,7 +120,7 @@ TEST(KeyVariants, SignlessDottedAndPluralSpellings) {
         {"ASAP", {"A.S.A.P.", "ASAPs"}},
         {"A.S.A.P.", {"ASAP"}},
         {"MP3", {"MP3s"}},
-        {"OS", {"O.S."}},              // no plural of a key that ends in S
+        {"OS", {"O.S."}},               // no plural of a key that ends in S
         {"ABCDEFGHI", {"ABCDEFGHIs"}},  // too long to spell with stops
         {"atm", {}},                    // small letters: no stops, no plural
         {"Ac", {}},
