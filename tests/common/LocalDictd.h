@@ -42,6 +42,17 @@ inline std::string shellWord(const std::string& word) {
     return quoted + "'";
 }
 
+namespace fs = std::filesystem;
+
+// True when others may pass through the folder and every one above it.
+inline bool othersMayPass(fs::path folder) {
+    for (;; folder = folder.parent_path()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+        if (folder == folder.parent_path()) return true;
+    }
+}
+
 // A port on 127.0.0.1 that nothing listens on (until someone takes it).
 inline int unusedLocalPort() {
     const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -60,23 +71,27 @@ inline int unusedLocalPort() {
 
 class LocalDictd {
 public:
-    // Makes the folder that databases for the server are exported into.
+    // Makes the folder that databases for the server are exported into:
+    // in the test's temporary folder, whose folders (made 0700 by
+    // TestIsolation) then let dictd's user pass without listing them, or,
+    // when a folder above them keeps others out (a sentinel folder of
+    // run_by_hand.sh), in /tmp; it is removed at the end.
     LocalDictd() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/dictd-XXXXXX";
+        const fs::path tmp = std::getenv("TMPDIR");
+        const fs::path privateRoot = tmp.parent_path();
+        std::string pattern = (othersMayPass(privateRoot.parent_path()) ? tmp : fs::path("/tmp")) / "dictd-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) return;
         m_folder = pattern;
-        // The test's own folders above it (made 0700 by TestIsolation) let
-        // dictd's user pass, without letting it list them.
-        for (std::filesystem::path up = m_folder; up.has_relative_path() && up != up.parent_path();
-             up = up.parent_path()) {
-            struct stat info {};
-            if (::stat(up.c_str(), &info) != 0 || info.st_uid != ::geteuid()) break;
-            ::chmod(up.c_str(), (info.st_mode & 07777) | S_IXGRP | S_IXOTH);
+        if (m_folder.starts_with(tmp.string())) {
+            for (const fs::path& own : {privateRoot, tmp}) ::chmod(own.c_str(), 0711);
         }
         ::chmod(m_folder.c_str(), 0755);
     }
-    ~LocalDictd() { stop(); }
+    ~LocalDictd() {
+        stop();
+        std::error_code ignored;
+        if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+    }
     LocalDictd(const LocalDictd&) = delete;
     LocalDictd& operator=(const LocalDictd&) = delete;
 
