@@ -46,11 +46,17 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
+// An IPv6 address in brackets, as addresses write it before a port.
+std::string bracketedHost(const std::string& host) {
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
 }  // namespace
 
+std::string ServerAddress::endpoint() const { return bracketedHost(host) + ":" + std::to_string(port); }
+
 std::string ServerAddress::text() const {
-    const bool ipv6 = host.find(':') != std::string::npos;
-    std::string shown = std::string(kScheme) + (ipv6 ? "[" + host + "]" : host);
+    std::string shown = std::string(kScheme) + bracketedHost(host);
     if (port != kDefaultPort) shown += ":" + std::to_string(port);
     if (database != kAllDatabases) shown += "/" + database;
     return shown;

@@ -21,6 +21,8 @@ struct ServerAddress {
 
     // The address written out again: dict://host[:port][/database].
     std::string text() const;
+    // "host:port" ("[::1]:2628" for an IPv6 address), for messages.
+    std::string endpoint() const;
     bool operator==(const ServerAddress&) const = default;
 };
 

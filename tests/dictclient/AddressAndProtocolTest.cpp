@@ -72,6 +72,8 @@ TEST(ServerAddress, WrittenOutAgain) {
     EXPECT_EQ((ServerAddress{"dict.org", 2628, "*"}).text(), "dict://dict.org");
     EXPECT_EQ((ServerAddress{"dict.org", 2629, "wn"}).text(), "dict://dict.org:2629/wn");
     EXPECT_EQ((ServerAddress{"::1", 2628, "x"}).text(), "dict://[::1]/x");
+    EXPECT_EQ((ServerAddress{"::1", 2700, "x"}).endpoint(), "[::1]:2700");
+    EXPECT_EQ((ServerAddress{"dict.org", 2628, "x"}).endpoint(), "dict.org:2628");
     for (const char* text : {"dict://dict.org:2629/wn", "dict://[::1]:3000/x", "dict://h"}) {
         EXPECT_EQ(parseServerAddress(text).address->text(), text);
     }

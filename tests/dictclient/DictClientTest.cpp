@@ -62,7 +62,9 @@ protected:
 LocalDictd* RealServer::s_server = nullptr;
 
 TEST_F(RealServer, ListsItsDatabases) {
-    DictSession session(address(), soon());
+    // By name: "localhost" is resolved; where it has an IPv6 address too,
+    // on which dictd does not listen, the next address is tried.
+    DictSession session({"localhost", static_cast<std::uint16_t>(s_server->port()), "*"}, soon());
     const auto databases = session.showDatabases();
     ASSERT_EQ(databases.size(), 1U);
     EXPECT_EQ(databases[0].name, "glossary");
