@@ -3,6 +3,7 @@
 #include "dictclient/DictError.h"
 #include "dictclient/HostResolver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,8 +38,7 @@ bool readyBy(int socket, short events, Clock::time_point deadline, const std::st
 }  // namespace
 
 DictConnection::DictConnection(const ServerAddress& server, Clock::time_point deadline, std::size_t maxBytes)
-    : m_name(server.host.find(':') != std::string::npos ? "[" + server.host + "]:" + std::to_string(server.port)
-                                                        : server.host + ":" + std::to_string(server.port)),
+    : m_name(server.endpoint()),
       m_deadline(deadline),
       m_maxBytes(maxBytes),
       m_bytesLeft(maxBytes),
