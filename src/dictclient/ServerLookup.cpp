@@ -2,6 +2,7 @@
 
 #include "dictclient/DictError.h"
 
+#include <system_error>
 #include <thread>
 
 namespace termora::dictclient {
@@ -21,7 +22,7 @@ void askServer(ServerAnswer& answer, const std::string& term, const LookupOption
     } catch (const std::exception& error) {
         // A thread must not end the program: whatever else fails is this
         // server's problem too.
-        answer.problem = answer.server.text() + ": " + error.what();
+        answer.problem = answer.server.endpoint() + ": " + error.what();
     }
 }
 
@@ -33,9 +34,15 @@ std::vector<ServerAnswer> lookUpOnServers(const std::vector<ServerAddress>& serv
     std::vector<ServerAnswer> answers(servers.size());
     std::vector<std::thread> threads;
     const std::string word(term);
+    threads.reserve(servers.size());
     for (std::size_t i = 0; i < servers.size(); ++i) {
         answers[i].server = servers[i];
-        threads.emplace_back(askServer, std::ref(answers[i]), std::cref(word), std::cref(options), deadline);
+        try {
+            threads.emplace_back(askServer, std::ref(answers[i]), std::cref(word), std::cref(options), deadline);
+        } catch (const std::system_error& error) {
+            // Out of threads: this server is not asked, the others are.
+            answers[i].problem = servers[i].endpoint() + ": not asked (" + error.what() + ")";
+        }
     }
     for (std::thread& thread : threads) thread.join();
     return answers;
