@@ -92,14 +92,15 @@ overlay_possible() {
     2> /dev/null
 }
 
-say "dict-termora: installed in a private mount namespace"
 mkdir "$work/overlay"
 if overlay_possible; then
+  say "dict-termora: installed in a private mount namespace"
   export -f install_check serve_and_ask free_port say fail
   export deb work
   unshare --mount --propagation private bash -euo pipefail -c install_check || exit 1
 else
-  say "  SKIPPED: no private mount namespace here (it needs root); the unpacked database is served instead"
+  say "dict-termora: SKIPPED the installation: no private mount namespace with overlays here (it needs root);"
+  say "  the unpacked database is served instead"
   dpkg-deb -x "$deb" "$work/root"
   printf 'database termora {\n data "%s"\n index "%s"\n}\n' "$work/root/usr/share/dictd/termora.dict.dz" \
     "$work/root/usr/share/dictd/termora.index" > "$work/db.list"
