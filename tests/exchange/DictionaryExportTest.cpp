@@ -159,6 +159,33 @@ TEST_F(DictionaryExport, AFailedWriteLeavesTheOldExportWhole) {
     EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"glossary.dict.dz", "glossary.index"}));
 }
 
+TEST_F(DictionaryExport, WhatStandsInPlaceOfAFileIsReplacedNeverWrittenThrough) {
+    const fs::path index = m_folder / "glossary.index";
+    const fs::path outside = m_folder / "outside.txt";
+    std::ofstream(outside) << "not to be touched";
+    // A link and a fifo give way to the new file; nothing is written
+    // through the link, nothing waits on the fifo.
+    fs::create_symlink(outside, index);
+    exported(ExportFormat::dictd, fixtureEntries());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(index)));
+    EXPECT_EQ(contentOf(outside), "not to be touched");
+    fs::remove(index);
+    ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+    exported(ExportFormat::dictd, fixtureEntries());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(index)));
+    // A folder cannot be replaced: the export stops before it renames any file.
+    fs::remove(index);
+    fs::remove(m_folder / "glossary.dict.dz");
+    fs::create_directory(index);
+    try {
+        exported(ExportFormat::dictd, fixtureEntries());
+        ADD_FAILURE() << "a folder in place of the index";
+    } catch (const ExportError& error) {
+        EXPECT_EQ(error.what(), "Cannot write \"" + index.string() + "\": Is a directory");
+    }
+    EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"glossary.index", "outside.txt"}));
+}
+
 TEST(ExportFormat, NamedAsTheCommandLineNamesThem) {
     EXPECT_EQ(exportFormatNamed("dictd"), ExportFormat::dictd);
     EXPECT_EQ(exportFormatNamed("stardict"), ExportFormat::stardict);
