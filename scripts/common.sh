@@ -12,6 +12,9 @@ TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
   # a window manager and xprop
   xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils
+  # other dictionary programs that read Termora's exports and serve what its DICT client reads: dictd and
+  # its client dict, dictfmt and dictzip (the files they make are compared with the exports), sdcv (StarDict)
+  dictd dict dictfmt dictzip sdcv
   # compiled objects shared by the builds; the code's format checked
   ccache clang-format)
 # What building and checking the Debian package needs besides (CI: tests/package/check_package.sh).
