@@ -1,0 +1,115 @@
+#include "explain/ContextRanking.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace termora::explain {
+namespace {
+
+// The most common English words, which say nothing of a subject.
+constexpr std::array<std::string_view, 72> kCommonWords = {
+    "a",     "about", "all",   "also",  "an",    "and",   "any",   "are",   "as",    "at",    "be",    "been",
+    "but",   "by",    "can",   "do",    "does",  "each",  "for",   "from",  "had",   "has",   "have",  "he",
+    "her",   "his",   "how",   "if",    "in",    "into",  "is",    "it",    "its",   "may",   "more",  "most",
+    "must",  "no",    "not",   "of",    "on",    "one",   "only",  "or",    "other", "our",   "out",   "she",
+    "so",    "some",  "such",  "than",  "that",  "the",   "their", "them",  "then",  "there", "these", "they",
+    "this",  "to",    "too",   "two",   "up",    "use",   "was",   "we",    "were",  "what",  "which", "with"};
+
+bool isCommon(std::string_view word) {
+    return std::find(kCommonWords.begin(), kCommonWords.end(), word) != kCommonWords.end();
+}
+
+bool isWordByte(char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (static_cast<unsigned char>(c) & 0x80);
+}
+
+// A plural "s" off (networks, protocols; not "class", "bus", "this").
+std::string singular(std::string word) {
+    if (word.size() > 3 && word.back() == 's' && word[word.size() - 2] != 's' && word[word.size() - 2] != 'u' &&
+        word[word.size() - 2] != 'i') {
+        word.pop_back();
+    }
+    return word;
+}
+
+// Calls take(word) for each word of the text, lowered (ASCII).
+template <typename Take>
+void eachLoweredWord(std::string_view text, Take take) {
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && isWordByte(text[i])) {
+            const char c = text[i];
+            word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            continue;
+        }
+        if (word.size() >= 2) take(word);
+        word.clear();
+    }
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> contentWords(std::string_view text) {
+    std::vector<std::string> words;
+    eachLoweredWord(text, [&](const std::string& word) {
+        if (isCommon(word)) return;
+        std::string content = singular(word);
+        if (std::find(words.begin(), words.end(), content) == words.end()) words.push_back(std::move(content));
+    });
+    return words;
+}
+
+ContextRanking::ContextRanking(const std::vector<const std::vector<DictionaryMeaning>*>& meaningLists) {
+    for (const auto* meanings : meaningLists) {
+        for (const DictionaryMeaning& meaning : *meanings) {
+            ++m_meanings;
+            for (std::string& word : contentWords(meaning.text)) ++m_words[std::move(word)].meaningsWithIt;
+        }
+    }
+}
+
+void ContextRanking::readText(std::string_view text) {
+    eachLoweredWord(text, [&](const std::string& word) {
+        auto found = m_words.find(word);
+        if (found == m_words.end() && word.back() == 's') found = m_words.find(singular(word));
+        if (found != m_words.end()) ++found->second.inText;
+    });
+}
+
+std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMeaning>& meanings,
+                                                std::string_view shortForm) const {
+    const std::string ownWord = singular(lowered(shortForm));
+    std::vector<RankedMeaning> ranked;
+    for (const DictionaryMeaning& meaning : meanings) {
+        RankedMeaning r{meaning.text, meaning.origin, {}, 0.0};
+        std::vector<std::pair<double, std::string>> shared;
+        for (std::string& word : contentWords(meaning.text)) {
+            if (word == ownWord) continue;
+            const auto found = m_words.find(word);
+            if (found == m_words.end() || found->second.inText == 0) continue;
+            const double rarity = std::log((1.0 + static_cast<double>(m_meanings)) /
+                                           static_cast<double>(found->second.meaningsWithIt));
+            const double weight = rarity * (1.0 + std::log(static_cast<double>(found->second.inText)));
+            shared.emplace_back(weight, std::move(word));
+        }
+        std::stable_sort(shared.begin(), shared.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [weight, word] : shared) {
+            r.score += weight;
+            r.sharedWords.push_back(std::move(word));
+        }
+        ranked.push_back(std::move(r));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const RankedMeaning& a, const RankedMeaning& b) { return a.score > b.score; });
+    return ranked;
+}
+
+}  // namespace termora::explain
