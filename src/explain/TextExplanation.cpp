@@ -15,6 +15,9 @@ namespace {
 struct ShortFormFacts {
     std::vector<const Occurrence*> uses;
     std::vector<Definition> definitions;  // distinct long forms, in the text's order
+    // Where each definition is made, again or for the first time, with the
+    // index of its long form: the uses after it refer to that one.
+    std::vector<std::pair<std::size_t, std::size_t>> madeAt;
     bool outsideCapitalsLines = false;
 };
 
@@ -41,10 +44,11 @@ std::map<std::string, ShortFormFacts, ReaderOrder> gather(std::string_view text,
         f.uses.push_back(&occurrence);
         f.outsideCapitalsLines = f.outsideCapitalsLines || !occurrence.onCapitalsLine;
         if (auto definition = definitionAt(text, occurrence)) {
-            const bool known = std::any_of(f.definitions.begin(), f.definitions.end(), [&](const Definition& d) {
+            const auto known = std::find_if(f.definitions.begin(), f.definitions.end(), [&](const Definition& d) {
                 return sameLongForm(d.longForm, definition->longForm);
             });
-            if (!known) f.definitions.push_back(std::move(*definition));
+            f.madeAt.emplace_back(definition->offset, static_cast<std::size_t>(known - f.definitions.begin()));
+            if (known == f.definitions.end()) f.definitions.push_back(std::move(*definition));
         }
     }
     std::erase_if(facts, [](const auto& item) {
@@ -53,11 +57,12 @@ std::map<std::string, ShortFormFacts, ReaderOrder> gather(std::string_view text,
     return facts;
 }
 
-// The definition a use refers to: the last one before it, or the first.
-std::size_t definitionFor(const std::vector<Definition>& definitions, std::size_t offset) {
+// The definition a use refers to: the last one made before it, or the first.
+std::size_t definitionFor(const ShortFormFacts& facts, std::size_t offset) {
     std::size_t chosen = 0;
-    for (std::size_t k = 1; k < definitions.size(); ++k) {
-        if (definitions[k].offset <= offset) chosen = k;
+    for (const auto& [at, index] : facts.madeAt) {
+        if (at > offset) break;
+        chosen = index;
     }
     return chosen;
 }
@@ -112,7 +117,7 @@ Glossary explainText(std::string_view text, const MeaningSource& source) {
             glossary.entries.push_back(std::move(entry));
         }
         for (const Occurrence* use : f.uses) {
-            glossary.entries[first + definitionFor(f.definitions, use->use.offset)].uses.push_back(use->use);
+            glossary.entries[first + definitionFor(f, use->use.offset)].uses.push_back(use->use);
         }
     }
     return glossary;
