@@ -88,7 +88,7 @@ std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMean
     const std::string ownWord = singular(lowered(shortForm));
     std::vector<RankedMeaning> ranked;
     for (const DictionaryMeaning& meaning : meanings) {
-        RankedMeaning r{meaning.text, meaning.origin, {}, 0.0};
+        RankedMeaning r{meaning.text, meaning.origin, {}, 0.0, ranked.size()};
         std::vector<std::pair<double, std::string>> shared;
         for (std::string& word : contentWords(meaning.text)) {
             if (word == ownWord) continue;

@@ -1,6 +1,7 @@
 #include "explain/Definitions.h"
 
 #include "explain/LetterRule.h"
+#include "explain/ShortForms.h"
 
 #include <array>
 #include <string>
@@ -88,7 +89,13 @@ std::optional<Definition> accept(const Occurrence& occurrence, std::string_view 
     if (!span) return std::nullopt;
     std::string longForm = tidy(phrase.substr(span->begin, span->end - span->begin));
     const std::string& shortForm = occurrence.shortForm;
-    if (longForm.size() <= shortForm.size() || holdsWord(longForm, shortForm)) return std::nullopt;
+    // A long form is words, not the short form itself, one of its forms
+    // (HTTP for HTTPS) or another abbreviation.
+    const bool oneWord = longForm.find(' ') == std::string::npos && longForm.find('-') == std::string::npos;
+    if (longForm.size() <= shortForm.size() || holdsWord(longForm, shortForm) || longForm.starts_with(shortForm) ||
+        (oneWord && isShortForm(longForm))) {
+        return std::nullopt;
+    }
     return Definition{shortForm, std::move(longForm), occurrence.use.offset, occurrence.use.line};
 }
 

@@ -33,6 +33,7 @@ struct RankedMeaning {
     std::string origin;
     std::vector<std::string> sharedWords;
     double score = 0;
+    std::size_t dictionaryPosition = 0;  // where the dictionary's own order has it (0: first)
 };
 
 enum class MeaningFrom { Text, Dictionary, NotFound };

@@ -189,7 +189,7 @@ std::string asJson(const Glossary& glossary) {
                 if (w) out += ", ";
                 appendJsonString(out, m.sharedWords[w]);
             }
-            out += "]}";
+            out += "], \"dictionaryPosition\": " + std::to_string(m.dictionaryPosition) + '}';
         }
         out += "], \"suggestions\": [";
         for (std::size_t i = 0; i < e.suggestions.size(); ++i) {

@@ -41,9 +41,13 @@ void appendCollapsed(std::string& out, const char* text) {
     }
 }
 
-void endLine(std::string& out) {
+// A block ends with a blank line, as a paragraph of plain text does, so
+// that no definition is sought across it.
+void endBlock(std::string& out) {
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    if (!out.empty() && out.back() != '\n') out += '\n';
+    if (out.empty()) return;
+    if (out.back() != '\n') out += '\n';
+    if (out.size() < 2 || out[out.size() - 2] != '\n') out += '\n';
 }
 
 void walk(const xmlNode* node, std::string& out, int depth) {
@@ -56,10 +60,10 @@ void walk(const xmlNode* node, std::string& out, int depth) {
         const std::string_view name = reinterpret_cast<const char*>(node->name);
         if (among(name, kSkipped)) continue;
         const bool block = among(name, kBlocks);
-        if (block) endLine(out);
+        if (block) endBlock(out);
         // Deeply nested markup (a hostile file) is read no deeper.
         if (depth < 256) walk(node->children, out, depth + 1);
-        if (block) endLine(out);
+        if (block) endBlock(out);
     }
 }
 
@@ -76,7 +80,7 @@ std::string htmlText(std::string_view document) {
     if (!html) throw ReaderRefusal("is no HTML page libxml2 can read");
     std::string out;
     walk(xmlDocGetRootElement(html.get()), out, 0);
-    endLine(out);
+    endBlock(out);
     return out;
 }
 

@@ -91,10 +91,11 @@ std::string xmlText(const std::string& xml, const XmlWords& words) {
                 xmlFree(count);
             } else if ((name == words.paragraph[0] || name == words.paragraph[1]) &&
                        xmlTextReaderIsEmptyElement(reader.get())) {
-                out += '\n';
+                out += "\n\n";
             }
         } else if (type == XML_READER_TYPE_END_ELEMENT) {
-            if (name == words.paragraph[0] || name == words.paragraph[1]) out += '\n';
+            // A paragraph ends with a blank line, as in plain text.
+            if (name == words.paragraph[0] || name == words.paragraph[1]) out += "\n\n";
         } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
             if (words.text.empty() || element == words.text) {
                 const auto* value = xmlTextReaderConstValue(reader.get());
