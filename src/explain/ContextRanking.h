@@ -1,9 +1,13 @@
 #pragma once
-// Ranking a short form's dictionary meanings by the text they are read in:
-// a meaning whose words or domain labels ("(Unix, Linux, MAC)") occur in the
-// text comes before one whose do not, words that few of the meanings in
-// question use weighing more than common ones ("system"); equal scores keep
-// the dictionary's order. The ranking is deterministic and says why: the
+// Ranking a short form's dictionary meanings by the text they are read in.
+// A meaning gains by the words and domain labels it shares with the text:
+// a related term (an abbreviation the meaning names, "(SSL, TCP)", that the
+// text uses too) weighs most, a word that few of the meanings in question
+// use ("linux") more than a common one ("system"), and a word the text
+// repeats more than one it names once. The dictionary's first meaning,
+// ordered by how often documentation spells the key out so, starts with a
+// lead that a common word or two cannot overcome. Equal scores keep the
+// dictionary's order. The ranking is deterministic and says why: the
 // shared words, weightiest first.
 
 #include "explain/Glossary.h"
@@ -12,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace termora::explain {
@@ -26,8 +31,9 @@ public:
     // weights: a word used by fewer of them weighs more.
     explicit ContextRanking(const std::vector<const std::vector<DictionaryMeaning>*>& meaningLists);
 
-    // Counts, in the text, the words the meanings use.
-    void readText(std::string_view text);
+    // Counts, in the text, the words the meanings use; the short forms the
+    // text uses are the related terms a meaning may name ("(SSL, TCP)").
+    void readText(std::string_view text, const std::vector<std::string>& shortForms);
 
     // The meanings of one short form, best first.
     std::vector<RankedMeaning> rank(const std::vector<DictionaryMeaning>& meanings, std::string_view shortForm) const;
@@ -38,6 +44,7 @@ private:
         std::size_t inText = 0;
     };
     std::unordered_map<std::string, WordFacts> m_words;
+    std::unordered_set<std::string> m_shortForms;
     std::size_t m_meanings = 0;
 };
 

@@ -81,7 +81,9 @@ Glossary explainText(std::string_view text, const MeaningSource& source) {
         lists.push_back(&meanings.back());
     }
     ContextRanking ranking(lists);
-    ranking.readText(text);
+    std::vector<std::string> shortForms;
+    for (const auto& item : facts) shortForms.push_back(item.first);
+    ranking.readText(text, shortForms);
 
     Glossary glossary;
     std::size_t index = 0;

@@ -21,6 +21,7 @@ FixtureMeanings fixture() {
     source.meanings["PM"] = {"Project Management system", "Power Management (kernel)"};
     source.meanings["OS"] = {"Operating System"};
     source.meanings["FS"] = {"File System"};
+    source.meanings["MAC"] = {"Media Access Control"};
     source.suggestions["TPC"] = {"TCP", "TPM"};
     return source;
 }
@@ -60,15 +61,18 @@ TEST_P(RankedByContext, PutsTheMeaningTheTextSharesWordsWithFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RankedByContext,
     ::testing::Values(
-        RankingCase{"The DAC is a converter; the electronics are cheap.", "DAC",
-                    "Digital to Analog Converter (electronics)", {"converter", "electronic"}},
-        RankingCase{"On Linux, DAC decides who may read a file.", "DAC",
-                    "Discretionary Access Control (Unix, Linux, MAC)", {"linux"}},
-        RankingCase{"Patents guard IP; the legal team knows.", "IP", "intellectual property (legal)", {"legal"}},
-        // nothing shared: the dictionary's order stays
+        RankingCase{"The DAC is an analog converter; its electronics are cheap.", "DAC",
+                    "Digital to Analog Converter (electronics)", {"analog", "converter", "electronic"}},
+        RankingCase{"Patents guard IP: legal costs, legal fights over intellectual property.", "IP",
+                    "intellectual property (legal)", {"legal", "intellectual", "property"}},
+        // a related term: an abbreviation the meaning names and the text uses
+        RankingCase{"DAC differs from MAC.", "DAC", "Discretionary Access Control (Unix, Linux, MAC)", {"MAC"}},
+        // nothing shared, or a common word or two: the dictionary's first meaning stays first
         RankingCase{"Each IP is written here.", "IP", "Internet Protocol [version 4] (RFC 791)", {}},
+        RankingCase{"The DAC is a converter.", "DAC", "Discretionary Access Control (Unix, Linux, MAC)", {}},
         // the rarer shared word weighs more than words every meaning has
-        RankingCase{"The PM of the OS and FS: a kernel, a system.", "PM", "Power Management (kernel)", {"kernel"}}));
+        RankingCase{"The PM of the OS and FS: kernel power, a kernel system.", "PM", "Power Management (kernel)",
+                    {"kernel", "power"}}));
 
 TEST(Glossary, PrefersTheTextsOwnDefinitionAndGivesEveryUse) {
     const Glossary glossary =
