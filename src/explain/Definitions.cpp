@@ -38,11 +38,27 @@ bool endsPhrase(std::string_view text, std::size_t at) {
 
 constexpr std::size_t kPhraseBytes = 300;
 
+// A line break after a short line that ends without punctuation ends a
+// phrase before it: that line is a title ("PSTN Modem"), not the start of
+// a wrapped sentence.
+bool afterTitleLine(std::string_view text, std::size_t newline) {
+    constexpr std::size_t kLongestTitle = 60;
+    std::size_t end = newline;
+    while (end > 0 && isLineBlank(text[end - 1])) --end;
+    std::size_t begin = end;
+    while (begin > 0 && text[begin - 1] != '\n' && end - begin <= kLongestTitle) --begin;
+    if (end - begin > kLongestTitle || begin == end) return false;
+    return std::string_view(".,;:!?-").find(text[end - 1]) == std::string_view::npos;
+}
+
 // The phrase that ends just before `end`, back to the first character that
 // ends a phrase.
 std::string_view phraseBefore(std::string_view text, std::size_t end) {
     std::size_t begin = end;
-    while (begin > 0 && end - begin < kPhraseBytes && !endsPhrase(text, begin - 1)) --begin;
+    while (begin > 0 && end - begin < kPhraseBytes && !endsPhrase(text, begin - 1) &&
+           !(text[begin - 1] == '\n' && afterTitleLine(text, begin - 1))) {
+        --begin;
+    }
     // A blank line before the phrase was met at its newline: step over it.
     while (begin < end && isBlank(text[begin])) ++begin;
     std::size_t stop = end;

@@ -148,6 +148,7 @@ public:
             unsigned char kinds = 0;
             while (i < n && classOf(text[i]) != 0) kinds |= classOf(text[i++]);
             if (kinds & kLower) m_lineHasSmallLetters = true;
+            if (m_leadingCapitalsOpen) followLeadingCapitals(begin, i, kinds);
             if ((kinds & kUpper) && !(kinds & kHigh)) i = weigh(begin, i, kinds);
         }
         endLine(n);
@@ -204,6 +205,24 @@ private:
         m_found.push_back(std::move(found));
     }
 
+    // A label in capitals that opens a line before a title ("BACK TO BASICS
+    // The shell", "SECURITY Access rights"): two words or more, or one of
+    // six letters or more, followed by a capitalised word. Its words are
+    // marked as those of an all-capitals line.
+    void followLeadingCapitals(std::size_t begin, std::size_t end, unsigned char kinds) {
+        const bool capitals = (kinds & kUpper) && !(kinds & (kLower | kHigh));
+        if (capitals) {
+            ++m_leadingWords;
+            m_leadingHasLongWord = m_leadingHasLongWord || end - begin >= 6;
+            return;
+        }
+        m_leadingCapitalsOpen = false;
+        const bool capitalised = isUpper(m_text[begin]) && (kinds & kLower) && !(kinds & kDigit);
+        if (capitalised && (m_leadingWords >= 2 || m_leadingHasLongWord)) {
+            for (std::size_t k = m_firstOnLine; k < m_found.size(); ++k) m_found[k].onCapitalsLine = true;
+        }
+    }
+
     // Columns count characters: the bytes that do not continue one.
     std::size_t columnOf(std::size_t offset) {
         for (; m_columnOffset < offset; ++m_columnOffset) {
@@ -222,6 +241,9 @@ private:
         m_firstOnLine = m_found.size();
         m_lineHasSmallLetters = false;
         m_lineHasLongCapitals = false;
+        m_leadingCapitalsOpen = true;
+        m_leadingWords = 0;
+        m_leadingHasLongWord = false;
     }
 
     std::string_view m_text;
@@ -232,6 +254,9 @@ private:
     std::size_t m_firstOnLine = 0;
     bool m_lineHasSmallLetters = false;
     bool m_lineHasLongCapitals = false;
+    bool m_leadingCapitalsOpen = true;
+    std::size_t m_leadingWords = 0;
+    bool m_leadingHasLongWord = false;
 };
 
 }  // namespace

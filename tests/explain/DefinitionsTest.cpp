@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DefinitionCase{"Files use Discretionary Access Control (DAC) here.", {{"DAC", "Discretionary Access Control"}}},
         DefinitionCase{"It uses the Hypertext Transfer Protocol [HTTP].", {{"HTTP", "Hypertext Transfer Protocol"}}},
-        DefinitionCase{"Each access control list (ACL; see below) and\nthe Domain Name\nSystem (DNS).",
+        DefinitionCase{"Each access control list (ACL; see below) and, wrapped over lines, the Domain\nName System (DNS).",
                        {{"ACL", "access control list"}, {"DNS", "Domain Name System"}}},
         DefinitionCase{"Plural: access control lists (ACLs).", {{"ACL", "access control lists"}}},
         DefinitionCase{"DAC (Discretionary Access Control) is old.", {{"DAC", "Discretionary Access Control"}}},
@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"the transport protocols (TCP, UDP)", {}},
         // the long form would need more words than the window allows
         DefinitionCase{"Internet and various other kinds of very wide area Protocol (IP)", {}},
+        // a title line above is no part of the long form
+        DefinitionCase{"PSTN Modem\nA point to point (PPP) link", {}},
         // a dash inside a line is no heading's definition
         DefinitionCase{"We use DNS - Domain Name System - here.", {}},
         // the short form is no long form of itself

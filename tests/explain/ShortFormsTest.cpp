@@ -93,4 +93,13 @@ TEST(ShortFormUses, MarkThoseOnAllCapitalsLines) {
     EXPECT_FALSE(found[5].onCapitalsLine);  // a short line of capitals is no heading
 }
 
+TEST(ShortFormUses, MarkLabelsInCapitalsBeforeATitle) {
+    const auto found = findShortForms("BACK TO BASICS The shell\nSECURITY Rights\nTCP Transmission Control\nUDP is fast\n");
+    ASSERT_EQ(found.size(), 6u);
+    EXPECT_TRUE(found[0].onCapitalsLine && found[1].onCapitalsLine && found[2].onCapitalsLine);
+    EXPECT_TRUE(found[3].onCapitalsLine);   // SECURITY
+    EXPECT_FALSE(found[4].onCapitalsLine);  // TCP: one short word
+    EXPECT_FALSE(found[5].onCapitalsLine);  // UDP in prose
+}
+
 }  // namespace
