@@ -89,6 +89,10 @@ std::string latexEscaped(std::string_view text) {
         switch (c) {
             case '#': case '$': case '%': case '&': case '_': case '{': case '}': out += '\\'; out += c; break;
             case '~': out += "\\textasciitilde{}"; break;
+            // Without T1 fonts these would print other signs.
+            case '|': out += "\\textbar{}"; break;
+            case '<': out += "\\textless{}"; break;
+            case '>': out += "\\textgreater{}"; break;
             case '^': out += "\\textasciicircum{}"; break;
             case '\\': out += "\\textbackslash{}"; break;
             default: out += c;
@@ -121,8 +125,23 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// YAML's double-quoted scalar escapes as JSON's string does.
-void appendYamlString(std::string& out, std::string_view text) { appendJsonString(out, text); }
+// YAML's double-quoted scalar escapes as JSON's string does, and the
+// characters YAML reads as line breaks besides (U+0085, U+2028, U+2029).
+void appendYamlString(std::string& out, std::string_view text) {
+    std::string escaped;
+    appendJsonString(escaped, text);
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped.compare(i, 2, "\xC2\x85") == 0) {
+            out += "\\N";
+            ++i;
+        } else if (escaped.compare(i, 3, "\xE2\x80\xA8") == 0 || escaped.compare(i, 3, "\xE2\x80\xA9") == 0) {
+            out += escaped[i + 2] == '\xA8' ? "\\L" : "\\P";
+            i += 2;
+        } else {
+            out += escaped[i];
+        }
+    }
+}
 
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
