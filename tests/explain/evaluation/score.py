@@ -5,7 +5,9 @@ definitions (none wanted), and, for abbreviations the passages use without
 defining them whose right meaning the dictionary holds, how often that
 meaning comes first: as ranked for the passage, and in the dictionary's own
 order beside it.
-Usage: score.py EXPLAIN_TOOL [--verbose]"""
+With --check it fails when a figure misses its target (definitions:
+precision 97 %, recall 95 %; no near-miss taken; right meaning first 95 %).
+Usage: score.py EXPLAIN_TOOL [--verbose] [--check]"""
 
 import collections
 import json
@@ -89,7 +91,19 @@ def main():
     print("capitals that are no abbreviation, listed:", share("no abbreviations listed", "no abbreviations"))
     if verbose:
         print("\n".join(problems))
+    if "--check" in sys.argv:
+        def at_least(part, whole, target):
+            return counts[whole] and counts[part] >= target * counts[whole]
+        missed = [name for name, held in [
+            ("definitions' precision", at_least("definitions right", "definitions found", 0.97)),
+            ("definitions' recall", at_least("definitions right", "definitions wanted", 0.95)),
+            ("near-misses", counts["near-misses taken"] == 0),
+            ("right meaning first", at_least("meanings first", "meanings", 0.95))] if not held]
+        for name in missed:
+            print("below its target:", name)
+        return 1 if missed else 0
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
