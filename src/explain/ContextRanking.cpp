@@ -69,6 +69,28 @@ void eachWrittenWord(std::string_view text, Take take) {
 constexpr double kRelatedTermWeight = 3.0;
 constexpr double kFirstMeaningLead = 2.0;
 
+// Each byte lowered when it is part of a word, else 0.
+constexpr std::array<unsigned char, 256> kWordBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        if (word) bytes[c] = static_cast<unsigned char>(c);
+        if (c >= 'A' && c <= 'Z') bytes[c] = static_cast<unsigned char>(c + 32);
+    }
+    return bytes;
+}();
+
+// FNV-1a over a word's lowered bytes, one byte at a time.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t hashOn(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + 32 : c)) * 1099511628211ull;
+}
+std::uint64_t wordHash(std::string_view word) {
+    std::uint64_t hash = kHashStart;
+    for (const char c : word) hash = hashOn(hash, c);
+    return hash;
+}
+
 std::string lowered(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
@@ -98,11 +120,34 @@ ContextRanking::ContextRanking(const std::vector<const std::vector<DictionaryMea
 
 void ContextRanking::readText(std::string_view text, const std::vector<std::string>& shortForms) {
     m_shortForms.insert(shortForms.begin(), shortForms.end());
-    eachLoweredWord(text, [&](const std::string& word) {
-        auto found = m_words.find(word);
-        if (found == m_words.end() && word.back() == 's') found = m_words.find(singular(word));
-        if (found != m_words.end()) ++found->second.inText;
-    });
+    for (auto& [word, facts] : m_words) m_byHash.emplace(wordHash(word), &facts);
+    // Each word's hash as it is read, and the hash without its last byte,
+    // for a plural "s" (singular()).
+    std::uint64_t hash = kHashStart, withoutLast = kHashStart;
+    std::size_t length = 0;
+    char last = 0, beforeLast = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char byte = i < text.size() ? kWordBytes[static_cast<unsigned char>(text[i])] : 0;
+        if (byte != 0) {
+            withoutLast = hash;
+            hash = (hash ^ byte) * 1099511628211ull;
+            beforeLast = last;
+            last = static_cast<char>(byte);
+            ++length;
+            continue;
+        }
+        if (length >= 2) {
+            auto found = m_byHash.find(hash);
+            if (found == m_byHash.end() && length > 3 && last == 's' && beforeLast != 's' && beforeLast != 'u' &&
+                beforeLast != 'i') {
+                found = m_byHash.find(withoutLast);
+            }
+            if (found != m_byHash.end()) ++found->second->inText;
+        }
+        hash = withoutLast = kHashStart;
+        length = 0;
+        last = beforeLast = 0;
+    }
 }
 
 std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMeaning>& meanings,

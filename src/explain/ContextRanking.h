@@ -13,6 +13,7 @@
 #include "explain/Glossary.h"
 #include "explain/MeaningSource.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +45,9 @@ private:
         std::size_t inText = 0;
     };
     std::unordered_map<std::string, WordFacts> m_words;
+    // The same words by their hash (wordHash), for counting them in a text
+    // without making a string of each of its words.
+    std::unordered_map<std::uint64_t, WordFacts*> m_byHash;
     std::unordered_set<std::string> m_shortForms;
     std::size_t m_meanings = 0;
 };

@@ -21,18 +21,16 @@ struct ShortFormFacts {
     bool outsideCapitalsLines = false;
 };
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    return out;
-}
-
 // Short forms in the order a reader looks them up: letter case ignored,
 // then as written.
 struct ReaderOrder {
+    static char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
     bool operator()(const std::string& a, const std::string& b) const {
-        const std::string la = lowered(a), lb = lowered(b);
-        return la != lb ? la < lb : a < b;
+        const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                          [](char x, char y) { return fold(x) == fold(y); });
+        if (differ.first != a.end() && differ.second != b.end()) return fold(*differ.first) < fold(*differ.second);
+        if (a.size() != b.size()) return a.size() < b.size();
+        return a < b;
     }
 };
 
