@@ -11,12 +11,12 @@ namespace {
 
 // The most common English words, which say nothing of a subject.
 constexpr std::array<std::string_view, 72> kCommonWords = {
-    "a",     "about", "all",   "also",  "an",    "and",   "any",   "are",   "as",    "at",    "be",    "been",
-    "but",   "by",    "can",   "do",    "does",  "each",  "for",   "from",  "had",   "has",   "have",  "he",
-    "her",   "his",   "how",   "if",    "in",    "into",  "is",    "it",    "its",   "may",   "more",  "most",
-    "must",  "no",    "not",   "of",    "on",    "one",   "only",  "or",    "other", "our",   "out",   "she",
-    "so",    "some",  "such",  "than",  "that",  "the",   "their", "them",  "then",  "there", "these", "they",
-    "this",  "to",    "too",   "two",   "up",    "use",   "was",   "we",    "were",  "what",  "which", "with"};
+    "a",    "about", "all",  "also", "an",   "and",  "any",   "are",  "as",    "at",    "be",    "been",
+    "but",  "by",    "can",  "do",   "does", "each", "for",   "from", "had",   "has",   "have",  "he",
+    "her",  "his",   "how",  "if",   "in",   "into", "is",    "it",   "its",   "may",   "more",  "most",
+    "must", "no",    "not",  "of",   "on",   "one",  "only",  "or",   "other", "our",   "out",   "she",
+    "so",   "some",  "such", "than", "that", "the",  "their", "them", "then",  "there", "these", "they",
+    "this", "to",    "too",  "two",  "up",   "use",  "was",   "we",   "were",  "what",  "which", "with"};
 
 bool isCommon(std::string_view word) {
     return std::find(kCommonWords.begin(), kCommonWords.end(), word) != kCommonWords.end();
@@ -177,8 +177,7 @@ std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMean
             const double weight = rarity * (1.0 + std::log(static_cast<double>(found->second.inText)));
             shared.emplace_back(weight, std::move(word));
         }
-        std::stable_sort(shared.begin(), shared.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(shared.begin(), shared.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         r.score = r.dictionaryPosition == 0 ? kFirstMeaningLead : 0.0;
         for (auto& [weight, word] : shared) {
             r.score += weight;

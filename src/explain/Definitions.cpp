@@ -18,11 +18,23 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) :
 bool endsPhrase(std::string_view text, std::size_t at) {
     const char c = text[at];
     switch (c) {
-        case ';': case ':': case '(': case ')': case '[': case ']': case '{': case '}': case '"': case '|':
-        case '<': case '>': case '*': case '=':
-            return true;
-        case '.': case '!': case '?':
-            return at + 1 == text.size() || isBlank(text[at + 1]);
+        case ';':
+        case ':':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '"':
+        case '|':
+        case '<':
+        case '>':
+        case '*':
+        case '=': return true;
+        case '.':
+        case '!':
+        case '?': return at + 1 == text.size() || isBlank(text[at + 1]);
         case '\n': {
             // A blank line ends a paragraph.
             std::size_t next = at + 1;
@@ -130,9 +142,15 @@ bool startsWithWords(std::string_view text, std::size_t at, std::string_view wor
 }
 
 // The words that say what a short form stands for, after it.
-constexpr std::array<std::string_view, 9> kMeaningWords = {
-    "stands for ",       "means ",  "is short for ",   "is an abbreviation for ", "is an abbreviation of ",
-    "is an acronym for ", "is an acronym of ", "abbreviates ", "short for "};
+constexpr std::array<std::string_view, 9> kMeaningWords = {"stands for ",
+                                                           "means ",
+                                                           "is short for ",
+                                                           "is an abbreviation for ",
+                                                           "is an abbreviation of ",
+                                                           "is an acronym for ",
+                                                           "is an acronym of ",
+                                                           "abbreviates ",
+                                                           "short for "};
 
 // The words that name a short form after its long form.
 constexpr std::array<std::string_view, 5> kNamingWords = {"also known as ", "known as ", "abbreviated as ",
@@ -263,8 +281,8 @@ std::string comparable(std::string_view longForm) {
 }  // namespace
 
 std::optional<Definition> definitionAt(std::string_view text, const Occurrence& occurrence) {
-    for (const auto pattern : {longFormInBrackets, longFormAfterInBrackets, longFormAfterWords, longFormBeforeWords,
-                               longFormOfLine}) {
+    for (const auto pattern :
+         {longFormInBrackets, longFormAfterInBrackets, longFormAfterWords, longFormBeforeWords, longFormOfLine}) {
         if (auto found = pattern(text, occurrence)) return found;
     }
     return std::nullopt;

@@ -31,8 +31,8 @@ bool nameEndsWith(std::string_view name, std::string_view suffix) {
 
 bool startsLikeHtml(std::string_view head) {
     if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
-    while (!head.empty() && (head.front() == ' ' || head.front() == '\n' || head.front() == '\r' ||
-                             head.front() == '\t')) {
+    while (!head.empty() &&
+           (head.front() == ' ' || head.front() == '\n' || head.front() == '\r' || head.front() == '\t')) {
         head.remove_prefix(1);
     }
     std::string lowered(head.substr(0, 15));

@@ -43,11 +43,11 @@ enum class MeaningFrom { Text, Dictionary, NotFound };
 struct GlossaryEntry {
     std::string shortForm;
     MeaningFrom from = MeaningFrom::NotFound;
-    std::string meaning;  // the definition's long form, the first ranked meaning, or empty
-    std::string origin;   // where the meaning comes from, in words ("defined in the text, line 3")
-    std::size_t definedAtLine = 0;             // for a definition
-    std::vector<RankedMeaning> meanings;       // the dictionary's, ranked (also beside a definition)
-    std::vector<std::string> suggestions;      // the nearest keys when nothing was found
+    std::string meaning;                   // the definition's long form, the first ranked meaning, or empty
+    std::string origin;                    // where the meaning comes from, in words ("defined in the text, line 3")
+    std::size_t definedAtLine = 0;         // for a definition
+    std::vector<RankedMeaning> meanings;   // the dictionary's, ranked (also beside a definition)
+    std::vector<std::string> suggestions;  // the nearest keys when nothing was found
     std::vector<Use> uses;
 };
 

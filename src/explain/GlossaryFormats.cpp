@@ -87,7 +87,16 @@ std::string latexEscaped(std::string_view text) {
     std::string out;
     for (const char c : oneLine(text)) {
         switch (c) {
-            case '#': case '$': case '%': case '&': case '_': case '{': case '}': out += '\\'; out += c; break;
+            case '#':
+            case '$':
+            case '%':
+            case '&':
+            case '_':
+            case '{':
+            case '}':
+                out += '\\';
+                out += c;
+                break;
             case '~': out += "\\textasciitilde{}"; break;
             // Without T1 fonts these would print other signs.
             case '|': out += "\\textbar{}"; break;
@@ -317,8 +326,8 @@ std::string writeGlossary(const Glossary& glossary, GlossaryFormat format) {
         case GlossaryFormat::LatexAcro:
             return asLatex(glossary, "", "",
                            [](const std::string& key, const std::string& shortForm, const std::string& longForm) {
-                               return "\\DeclareAcronym{" + key + "}{short = {" + shortForm + "}, long = {" +
-                                      longForm + "}}\n";
+                               return "\\DeclareAcronym{" + key + "}{short = {" + shortForm + "}, long = {" + longForm +
+                                      "}}\n";
                            });
         case GlossaryFormat::LatexGlossaries:
             return asLatex(glossary, "", "",

@@ -168,14 +168,14 @@ void blankMarkdown(std::string& text) {
 
 // Roles whose text is code or a name of the system, not prose.
 constexpr std::array<std::string_view, 14> kCodeRoles = {
-    ":code:", ":file:", ":envvar:", ":command:", ":option:", ":samp:", ":program:",
-    ":makevar:", ":kbd:", ":literal:", ":func:", ":class:", ":meth:", ":data:"};
+    ":code:",    ":file:", ":envvar:",  ":command:", ":option:", ":samp:", ":program:",
+    ":makevar:", ":kbd:",  ":literal:", ":func:",    ":class:",  ":meth:", ":data:"};
 
 void blankRestructuredRoles(std::string& text) {
     for (std::size_t at = text.find(":`"); at != std::string::npos; at = text.find(":`", at + 2)) {
         std::size_t roleStart = at;
-        while (roleStart > 0 && (isAlnum(text[roleStart - 1]) || text[roleStart - 1] == '-' ||
-                                 text[roleStart - 1] == ':')) {
+        while (roleStart > 0 &&
+               (isAlnum(text[roleStart - 1]) || text[roleStart - 1] == '-' || text[roleStart - 1] == ':')) {
             --roleStart;
         }
         if (roleStart == at || text[roleStart] != ':') continue;
@@ -207,10 +207,9 @@ void blankRestructuredBlocks(std::string& text, const std::vector<Line>& lines) 
         const std::string_view content = contentOf(text, line);
         const bool directive = content.starts_with("..");
         const std::size_t marker = content.find("::");
-        const bool codeOrComment = directive && (marker == std::string_view::npos ||
-                                                 content.find("code") < marker ||
-                                                 content.find("highlight") < marker ||
-                                                 content.find("literalinclude") < marker);
+        const bool codeOrComment =
+            directive && (marker == std::string_view::npos || content.find("code") < marker ||
+                          content.find("highlight") < marker || content.find("literalinclude") < marker);
         if (codeOrComment) {
             blank(text, line.begin, line.end);
         } else if (directive) {
@@ -228,25 +227,34 @@ void blankRestructured(std::string& text) {
     blankBetween(text, "<", ">`_");
     for (std::size_t i = 0; i < text.size(); ++i) {
         // link marks: `text`_ and name_
-        if (text[i] == '`' || (text[i] == '_' && i > 0 && (isAlnum(text[i - 1]) || text[i - 1] == '`' ||
-                                                           text[i - 1] == '_') &&
-                               (i + 1 == text.size() || !isAlnum(text[i + 1])))) {
+        if (text[i] == '`' ||
+            (text[i] == '_' && i > 0 && (isAlnum(text[i - 1]) || text[i - 1] == '`' || text[i - 1] == '_') &&
+             (i + 1 == text.size() || !isAlnum(text[i + 1])))) {
             text[i] = ' ';
         }
     }
 }
 
 // Commands whose first argument is no prose.
-constexpr std::array<std::string_view, 28> kNameArguments = {
-    "label",    "ref",          "eqref",    "pageref",  "autoref",  "cref",       "Cref",
-    "cite",     "citep",        "citet",    "nocite",   "url",      "href",       "includegraphics",
-    "input",    "include",      "usepackage", "documentclass", "begin", "end", "bibliography",
-    "bibliographystyle", "newcommand", "renewcommand", "hypersetup", "lstinline", "path", "hyperref"};
+constexpr std::array<std::string_view, 28> kNameArguments = {"label",        "ref",
+                                                             "eqref",        "pageref",
+                                                             "autoref",      "cref",
+                                                             "Cref",         "cite",
+                                                             "citep",        "citet",
+                                                             "nocite",       "url",
+                                                             "href",         "includegraphics",
+                                                             "input",        "include",
+                                                             "usepackage",   "documentclass",
+                                                             "begin",        "end",
+                                                             "bibliography", "bibliographystyle",
+                                                             "newcommand",   "renewcommand",
+                                                             "hypersetup",   "lstinline",
+                                                             "path",         "hyperref"};
 
 // Environments whose body is no prose.
-constexpr std::array<std::string_view, 12> kVerbatimEnvironments = {
-    "verbatim", "Verbatim", "lstlisting", "minted", "comment", "alltt",
-    "equation", "equation*", "align", "align*", "displaymath", "math"};
+constexpr std::array<std::string_view, 12> kVerbatimEnvironments = {"verbatim", "Verbatim", "lstlisting",  "minted",
+                                                                    "comment",  "alltt",    "equation",    "equation*",
+                                                                    "align",    "align*",   "displaymath", "math"};
 
 std::size_t closingBrace(const std::string& text, std::size_t open) {
     int depth = 0;

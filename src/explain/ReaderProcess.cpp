@@ -104,8 +104,7 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
     }
     if (stopped) ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (stopped) {
         outcome.text.clear();
         return outcome;

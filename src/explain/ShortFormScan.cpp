@@ -72,8 +72,16 @@ bool inCode(std::string_view text, std::size_t begin, std::size_t end) {
     if (begin > 0) {
         const char before = text[begin - 1];
         switch (before) {
-            case '_': case '$': case '\\': case '@': case '%': case '#': case '~': case '&': case '`': case '=':
-                return true;
+            case '_':
+            case '$':
+            case '\\':
+            case '@':
+            case '%':
+            case '#':
+            case '~':
+            case '&':
+            case '`':
+            case '=': return true;
             case '.': return begin >= 2 && isAlnum(text[begin - 2]);
             case '-': return begin < 2 || !isAlnum(text[begin - 2]);
             case ':': return begin >= 2 && text[begin - 2] == ':';
@@ -85,8 +93,12 @@ bool inCode(std::string_view text, std::size_t begin, std::size_t end) {
         const char after = text[end];
         const char next = end + 1 < text.size() ? text[end + 1] : ' ';
         switch (after) {
-            case '_': case '(': case '=': case '[': case '`': case '{':
-                return true;
+            case '_':
+            case '(':
+            case '=':
+            case '[':
+            case '`':
+            case '{': return true;
             case '.': return isAlnum(next);
             case ':': return next == ':' || next == '/' || next == '\\' || isAlnum(next);
             case '/': return inPath(text, begin, end);
@@ -182,7 +194,8 @@ private:
             return end;
         }
         std::string_view letters = text.substr(begin, end - begin);
-        if (letters.size() >= 3 && letters.back() == 's' && (classOf(letters[letters.size() - 2]) & (kUpper | kDigit)) &&
+        if (letters.size() >= 3 && letters.back() == 's' &&
+            (classOf(letters[letters.size() - 2]) & (kUpper | kDigit)) &&
             isShortForm(letters.substr(0, letters.size() - 1))) {
             letters.remove_suffix(1);
         } else if (!isShortForm(letters)) {

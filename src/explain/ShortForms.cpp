@@ -14,10 +14,10 @@ bool isVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_
 // Capitals that texts use for emphasis, as the key words of requirement
 // texts, or as the label of a note: English words, not abbreviations.
 constexpr std::array<std::string_view, 34> kEmphasisWords = {
-    "ALL",     "ALSO",      "AND",       "ANY",      "ARE",  "BUT",    "CAN",      "CANNOT",  "CAUTION",
-    "DANGER",  "DO",        "DON",       "EXAMPLE",  "FOR",  "HINT",   "IF",       "IMPORTANT", "IS",
-    "MAY",     "MUST",      "NEVER",     "NO",       "NOT",  "NOTE",   "ONLY",     "OPTIONAL", "OR",
-    "REQUIRED", "SHALL",    "SHOULD",    "THE",      "TIP",  "WARNING", "RECOMMENDED"};
+    "ALL",      "ALSO",  "AND",    "ANY",     "ARE", "BUT",     "CAN",        "CANNOT",    "CAUTION",
+    "DANGER",   "DO",    "DON",    "EXAMPLE", "FOR", "HINT",    "IF",         "IMPORTANT", "IS",
+    "MAY",      "MUST",  "NEVER",  "NO",      "NOT", "NOTE",    "ONLY",       "OPTIONAL",  "OR",
+    "REQUIRED", "SHALL", "SHOULD", "THE",     "TIP", "WARNING", "RECOMMENDED"};
 
 bool isEmphasisWord(std::string_view letters) {
     return std::find(kEmphasisWords.begin(), kEmphasisWords.end(), letters) != kEmphasisWords.end();
@@ -41,8 +41,7 @@ bool readsAsWords(std::string_view letters) {
         lowerRun = 0;
         runHasVowel = false;
         if (isUpper(c)) {
-            const bool twoSmallFollow =
-                i + 2 < letters.size() && isLower(letters[i + 1]) && isLower(letters[i + 2]);
+            const bool twoSmallFollow = i + 2 < letters.size() && isLower(letters[i + 1]) && isLower(letters[i + 2]);
             everyCapitalStartsAWord = everyCapitalStartsAWord && twoSmallFollow;
         }
     }

@@ -26,8 +26,8 @@ struct ShortFormFacts {
 struct ReaderOrder {
     static char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
     bool operator()(const std::string& a, const std::string& b) const {
-        const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                          [](char x, char y) { return fold(x) == fold(y); });
+        const auto differ =
+            std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return fold(x) == fold(y); });
         if (differ.first != a.end() && differ.second != b.end()) return fold(*differ.first) < fold(*differ.second);
         if (a.size() != b.size()) return a.size() < b.size();
         return a < b;
@@ -49,9 +49,8 @@ std::map<std::string, ShortFormFacts, ReaderOrder> gather(std::string_view text,
             if (known == f.definitions.end()) f.definitions.push_back(std::move(*definition));
         }
     }
-    std::erase_if(facts, [](const auto& item) {
-        return !item.second.outsideCapitalsLines && item.second.definitions.empty();
-    });
+    std::erase_if(
+        facts, [](const auto& item) { return !item.second.outsideCapitalsLines && item.second.definitions.empty(); });
     return facts;
 }
 

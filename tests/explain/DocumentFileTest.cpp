@@ -1,6 +1,6 @@
 #include "explain/DocumentFile.h"
 
-#include "FixtureMeanings.h"
+#include "common/FixtureMeanings.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@ LAYERS = [
     ["base"],
     ["platform"],
     ["store"],
-    ["search"],
+    ["search", "explain"],
     ["controls"],
     ["views", "reference", "web", "support"],
     ["tools"],

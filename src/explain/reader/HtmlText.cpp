@@ -17,13 +17,13 @@ struct DocumentCloser {
 };
 
 // Elements whose content is no prose.
-constexpr std::array<std::string_view, 11> kSkipped = {"script", "style", "code", "pre",  "kbd", "samp",
+constexpr std::array<std::string_view, 11> kSkipped = {"script", "style", "code",     "pre",      "kbd", "samp",
                                                        "var",    "tt",    "noscript", "template", "head"};
 // Elements that stand on lines of their own.
 constexpr std::array<std::string_view, 29> kBlocks = {
-    "p",      "div",     "br",  "li",  "ul",  "ol",      "dl",      "dt",         "dd",         "tr",
-    "table",  "h1",      "h2",  "h3",  "h4",  "h5",      "h6",      "section",    "article",    "header",
-    "footer", "nav",     "blockquote", "figcaption", "caption", "td", "th", "hr", "title"};
+    "p",      "div", "br",         "li",         "ul",      "ol", "dl", "dt",      "dd",      "tr",
+    "table",  "h1",  "h2",         "h3",         "h4",      "h5", "h6", "section", "article", "header",
+    "footer", "nav", "blockquote", "figcaption", "caption", "td", "th", "hr",      "title"};
 
 bool among(std::string_view name, const auto& names) {
     return std::find(names.begin(), names.end(), name) != names.end();

@@ -56,13 +56,13 @@ struct XmlWords {
     std::string_view paragraph[2];  // elements that end a paragraph
     std::string_view text;          // the element holding text ("" for any)
     std::string_view tab, lineBreak, spaces;
-    std::string_view skipped[2];    // deleted text, field codes
+    std::string_view skipped[2];  // deleted text, field codes
 };
 
 std::string xmlText(const std::string& xml, const XmlWords& words) {
-    std::unique_ptr<xmlTextReader, XmlReaderCloser> reader(xmlReaderForMemory(
-        xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                                                         XML_PARSE_NOWARNING));
+    std::unique_ptr<xmlTextReader, XmlReaderCloser> reader(
+        xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!reader) throw ReaderRefusal("cannot be read: its XML is damaged");
     std::string out;
     int skipDepth = -1;
@@ -107,8 +107,8 @@ std::string xmlText(const std::string& xml, const XmlWords& words) {
     return out;
 }
 
-constexpr XmlWords kOpenDocument{{"text:p", "text:h"}, "", "text:tab", "text:line-break", "text:s",
-                                 {"text:tracked-changes", "office:annotation"}};
+constexpr XmlWords kOpenDocument{{"text:p", "text:h"}, "",       "text:tab",
+                                 "text:line-break",    "text:s", {"text:tracked-changes", "office:annotation"}};
 constexpr XmlWords kWordprocessing{{"w:p", ""}, "w:t", "w:tab", "w:br", "", {"w:delText", "w:instrText"}};
 
 }  // namespace
