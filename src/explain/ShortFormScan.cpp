@@ -183,6 +183,7 @@ private:
                 return dotted.end;
             }
         }
+        if (const std::size_t joined = joinedByAmpersand(begin, end); joined != end) return joined;
         if (end - begin == 1) {
             // I/O, A/V: single capitals joined by a slash.
             if (end + 2 <= text.size() && text[end] == '/' && isUpper(text[end + 1]) &&
@@ -208,6 +209,23 @@ private:
         }
         if (inCode(text, begin, after) || inAddress(text, begin, after)) return end;
         add(std::string(letters), begin, end);
+        return after;
+    }
+
+    // AT&T, R&D, Q&A: capitals joined by an ampersand, one short form with
+    // it; where scanning goes on, or end when there is none.
+    std::size_t joinedByAmpersand(std::size_t begin, std::size_t end) {
+        const std::string_view text = m_text;
+        if (end + 1 >= text.size() || text[end] != '&' || !isUpper(text[end + 1])) return end;
+        if (begin > 0 && (isAlnum(text[begin - 1]) || text[begin - 1] == '&')) return end;
+        std::size_t after = end + 1;
+        while (after < text.size() && isUpper(text[after])) ++after;
+        if (after < text.size() && (isAlnum(text[after]) || text[after] == '&')) return end;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (!isUpper(text[i])) return end;
+        }
+        if (after - begin - 1 > kLongestForm) return end;
+        add(std::string(text.substr(begin, after - begin)), begin, after);
         return after;
     }
 

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Reply A.S.A.P. from the U.S.A, e.g. a Ph.D. student; J. Smith.", {"ASAP", "USA", "PhD"}},
         ScanCase{"Use I/O and A/V devices.", {"I/O", "A/V"}},
         ScanCase{"TCP/IP on GNU/Linux.", {"TCP", "IP", "GNU"}},
+        ScanCase{"AT&T's R&D and Q&A; not &amp; nor A&B&C.", {"AT&T", "R&D", "Q&A"}},
         // code, file names, paths, options, variables, addresses
         ScanCase{"Set MAX_PATH and O_RDONLY.", {}},
         ScanCase{"Read README.md, FOO.TXT and /usr/X11R6/lib or src/FOO.c.", {}},
