@@ -23,6 +23,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string toUtf8(std::string_view bytes);
 
+// Appends a Unicode scalar in UTF-8.
+void appendUtf8(std::string& out, char32_t scalar);
+
 // Result of converting UTF-8 text into Windows-1252.
 struct Conversion {
     std::string bytes;  // the converted text when ok
