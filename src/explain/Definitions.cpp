@@ -190,7 +190,16 @@ std::optional<Definition> longFormInBrackets(std::string_view text, const Occurr
 std::optional<Definition> longFormAfterInBrackets(std::string_view text, const Occurrence& occurrence) {
     const std::size_t open = skipLineBlanks(text, occurrence.use.offset + occurrence.use.length);
     if (open >= text.size() || (text[open] != '(' && text[open] != '[')) return std::nullopt;
-    const std::string_view phrase = phraseAfter(text, open + 1);
+    // "BIOS (which stands for Basic Input/Output System)"
+    std::size_t from = skipLineBlanks(text, open + 1);
+    for (const std::string_view words :
+         {std::string_view("which stands for "), std::string_view("stands for "), std::string_view("short for ")}) {
+        if (startsWithWords(text, from, words)) {
+            from += words.size();
+            break;
+        }
+    }
+    const std::string_view phrase = phraseAfter(text, from);
     return accept(occurrence, phrase, longFormStartingPhrase(occurrence.shortForm, phrase));
 }
 

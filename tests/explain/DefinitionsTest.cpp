@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"Plural: access control lists (ACLs).", {{"ACL", "access control lists"}}},
         DefinitionCase{"DAC (Discretionary Access Control) is old.", {{"DAC", "Discretionary Access Control"}}},
         DefinitionCase{"NFS (the Network File System, v4) works.", {{"NFS", "Network File System"}}},
+        DefinitionCase{"BIOS (which stands for Basic Input/Output System) boots.",
+                       {{"BIOS", "Basic Input/Output System"}}},
         DefinitionCase{"An ACL, or access control list, grants.", {{"ACL", "access control list"}}},
         DefinitionCase{"TCP stands for Transmission Control Protocol and is reliable.",
                        {{"TCP", "Transmission Control Protocol"}}},

@@ -46,9 +46,19 @@ def starts_with_any(meaning, answer):
 def main():
     tool = sys.argv[1]
     verbose = "--verbose" in sys.argv
+    everything = score(tool, read_answers())
+    report("all passages", *everything, verbose)
+    report("the held-out passages alone", *score(
+        tool, {p: rows for p, rows in read_answers().items() if p.startswith("held-out-")}), verbose)
+    if "--check" in sys.argv:
+        return check(everything[0])
+    return 0
+
+
+def score(tool, answers):
     counts = collections.Counter()
     problems = []
-    for passage, rows in sorted(read_answers().items()):
+    for passage, rows in sorted(answers.items()):
         entries = glossary(tool, passage)
         found = {(e["shortForm"], normal(e["meaning"])) for e in entries if e["from"] == "text"}
         wanted = {(sf, normal(answer)) for sf, kind, answer in rows if kind == "definition"}
@@ -79,10 +89,14 @@ def main():
             elif kind == "noabbreviation":
                 counts["no abbreviations"] += 1
                 counts["no abbreviations listed"] += sf in by_short_form
+    return counts, problems
 
+
+def report(title, counts, problems, verbose):
     def share(part, whole):
         return f"{100.0 * counts[part] / counts[whole]:.1f} % ({counts[part]}/{counts[whole]})" if counts[whole] else "-"
 
+    print(f"{title}:")
     print("definitions: precision", share("definitions right", "definitions found"),
           "recall", share("definitions right", "definitions wanted"))
     print("near-misses taken as definitions:", counts["near-misses taken"], "of", counts["near-misses"])
@@ -91,18 +105,19 @@ def main():
     print("capitals that are no abbreviation, listed:", share("no abbreviations listed", "no abbreviations"))
     if verbose:
         print("\n".join(problems))
-    if "--check" in sys.argv:
-        def at_least(part, whole, target):
-            return counts[whole] and counts[part] >= target * counts[whole]
-        missed = [name for name, held in [
-            ("definitions' precision", at_least("definitions right", "definitions found", 0.97)),
-            ("definitions' recall", at_least("definitions right", "definitions wanted", 0.95)),
-            ("near-misses", counts["near-misses taken"] == 0),
-            ("right meaning first", at_least("meanings first", "meanings", 0.95))] if not held]
-        for name in missed:
-            print("below its target:", name)
-        return 1 if missed else 0
-    return 0
+
+
+def check(counts):
+    def at_least(part, whole, target):
+        return counts[whole] and counts[part] >= target * counts[whole]
+    missed = [name for name, held in [
+        ("definitions' precision", at_least("definitions right", "definitions found", 0.97)),
+        ("definitions' recall", at_least("definitions right", "definitions wanted", 0.95)),
+        ("near-misses", counts["near-misses taken"] == 0),
+        ("right meaning first", at_least("meanings first", "meanings", 0.95))] if not held]
+    for name in missed:
+        print("below its target:", name)
+    return 1 if missed else 0
 
 
 if __name__ == "__main__":
