@@ -73,6 +73,7 @@ bool inCode(std::string_view text, std::size_t begin, std::size_t end) {
         const char before = text[begin - 1];
         switch (before) {
             case '_':
+            case '+':
             case '$':
             case '\\':
             case '@':

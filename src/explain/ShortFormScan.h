@@ -5,8 +5,8 @@
 // (A.S.A.P., Ph.D.) are read without their dots, and words that are part of
 // code or an address are left out: identifiers with underscores, file
 // names and paths (README.md, /usr/X11), options (-DNDEBUG), variables
-// ($HOME, \LaTeX), assignments (LANG=C), calls (FOO(), std::FOO), addresses
-// and e-mail addresses.
+// ($HOME, \LaTeX), assignments (LANG=C), calls (FOO(), std::FOO), code
+// points (U+002D), addresses and e-mail addresses.
 
 #include "explain/Glossary.h"
 

@@ -52,6 +52,8 @@ bool readsAsWords(std::string_view letters) {
 
 bool isShortForm(std::string_view letters) {
     if (letters.size() < kShortestForm || letters.size() > kLongestForm) return false;
+    // A number with a leading zero is a code (002D, 0x1F), not a short form.
+    if (letters.front() == '0') return false;
     std::size_t upper = 0, lower = 0, digits = 0;
     for (const char c : letters) {
         if (isUpper(c)) {

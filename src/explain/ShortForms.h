@@ -15,7 +15,8 @@ inline constexpr std::size_t kLongestForm = 10;
 // two to ten of them with at least one letter and one capital, and either
 // all capitals (two or more, or one with a digit: X11, 3D) or a mixed form
 // whose capitals are not each the start of a word part (IPv6, PhD, kB,
-// macOS; not Mr, GitHub, JavaScript, iPhone). Words written in capitals for
+// macOS; not Mr, GitHub, JavaScript, iPhone), not beginning with a zero
+// (002D is a code). Words written in capitals for
 // emphasis or as a note's label (MUST, NOT, NOTE, WARNING) are not.
 bool isShortForm(std::string_view letters);
 

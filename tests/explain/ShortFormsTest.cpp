@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ShortFormShape,
                              ShapeCase{"ABCDEFGHIJ", true},
                              // too short, too long, no capital, no letter
                              ShapeCase{"A", false}, ShapeCase{"ABCDEFGHIJK", false}, ShapeCase{"tcp", false},
-                             ShapeCase{"2024", false},
+                             ShapeCase{"2024", false}, ShapeCase{"002D", false},
                              // capitalised words and names made of words
                              ShapeCase{"The", false}, ShapeCase{"Mr", false}, ShapeCase{"No", false},
                              ShapeCase{"GitHub", false}, ShapeCase{"JavaScript", false},
@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Read README.md, FOO.TXT and /usr/X11R6/lib or src/FOO.c.", {}},
         ScanCase{"Build with -DNDEBUG and $HOME, \\LaTeX or LANG=C.", {}},
         ScanCase{"Call FOO() or std::FOO, see `SSH` and ARGV[0].", {}},
+        ScanCase{"The sign U+00A9 and U+1F600.", {}},
         ScanCase{"See https://example.org/FAQ or ME@EXAMPLE.ORG.", {}},
         // a sentence's full stop is no file name
         ScanCase{"It speaks HTTP. Then SMTP.", {"HTTP", "SMTP"}}));
