@@ -15,7 +15,7 @@ LAYERS = [
     ["platform"],
     ["dictclient"],
     ["store"],
-    ["search", "exchange"],
+    ["search", "exchange", "explain"],
     ["controls"],
     ["views", "reference", "web", "support"],
     ["tools"],
