@@ -42,13 +42,6 @@ std::uint64_t keyOrderPrefix(std::string_view key) {
     return prefix;
 }
 
-std::string_view withoutCaseSuffix(std::string_view key) {
-    for (const std::string_view suffix : {" [1]", " [2]", " [3]"}) {
-        if (key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
-    }
-    return key;
-}
-
 int compareKeys(std::string_view a, std::string_view b) {
     const int ignoringCase = compareKeysIgnoringCase(a, b);
     return ignoringCase != 0 ? ignoringCase : a.compare(b);

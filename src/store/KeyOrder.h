@@ -3,6 +3,8 @@
 // The result list, the grid's key column and termora-lookup all sort with it;
 // a search then lists the spelling typed first among its case variants.
 
+#include "store/KeyRules.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -24,9 +26,6 @@ int compareKeysIgnoringCase(std::string_view a, std::string_view b);
 // the first byte the highest and zeros after a shorter key: the numbers of
 // two keys are in their order, or equal. Many keys sort faster by them.
 std::uint64_t keyOrderPrefix(std::string_view key);
-
-// The key without its case suffix (" [1]", " [2]", " [3]").
-std::string_view withoutCaseSuffix(std::string_view key);
 
 // In hits in key order, moves the key spelt exactly as typed (its case
 // suffix aside) before the other spellings that differ from it only in

@@ -3,7 +3,6 @@
 #include "search/LengthBuckets.h"
 #include "store/AcronymStore.h"
 #include "store/generated/AcronymCounts.h"
-#include "store/KeyOrder.h"
 #include "store/KeyRules.h"
 
 #include <gtest/gtest.h>
