@@ -3,12 +3,10 @@
 // user's, for terms of every reach (one edit up to 4 characters, two
 // beyond), and what the index of each set costs to build and to hold.
 
-#include "common/GeneratedUserEntries.h"
+#include "common/GeneratedOwnEntries.h"
 #include "search/NearKeys.h"
 #include "search/Suggestions.h"
 #include "store/AcronymTables.h"
-#include "store/OwnEntries.h"
-#include "store/UserFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,19 +16,13 @@ namespace {
 
 using namespace termora;
 
-const OwnEntries& generatedOwnEntries() {
-    static const UserEntries user = userfiles::load(bench::writeGeneratedUserEntries(100000));
-    static const OwnEntries own(data::kAcronymEntries, user.entries);
-    return own;
-}
-
 const NearKeyIndex& builtInIndex() {
     static const NearKeyIndex index(data::kAcronymEntries);
     return index;
 }
 
 const NearKeyIndex& ownIndex() {
-    static const NearKeyIndex index(generatedOwnEntries().entries());
+    static const NearKeyIndex index(bench::generatedOwnEntries().entries());
     return index;
 }
 
@@ -41,7 +33,7 @@ const char* const kTerms[] = {"ASAPP", "ATMZ", "PCMICA", "XQ", "A.S.A.P.P", "QQQ
 
 void BM_Suggestions(benchmark::State& state) {
     const bool withUser = state.range(1) != 0;
-    const OwnEntries* own = withUser ? &generatedOwnEntries() : nullptr;
+    const OwnEntries* own = withUser ? &bench::generatedOwnEntries() : nullptr;
     const NearKeyIndex* userIndex = withUser ? &ownIndex() : nullptr;
     const NearKeyIndex& builtIn = builtInIndex();
     const char* term = kTerms[state.range(0)];
@@ -52,7 +44,7 @@ void BM_Suggestions(benchmark::State& state) {
 }
 
 void BM_IndexBuilt(benchmark::State& state) {
-    const PackedEntries& entries = state.range(0) != 0 ? generatedOwnEntries().entries() : data::kAcronymEntries;
+    const PackedEntries& entries = state.range(0) != 0 ? bench::generatedOwnEntries().entries() : data::kAcronymEntries;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const NearKeyIndex index(entries);
