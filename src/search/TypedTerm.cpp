@@ -88,6 +88,7 @@ std::string noteFor(std::string_view typed, const std::vector<std::string>& sear
 
 std::vector<TermReading> termReadings(std::string_view typed) {
     std::vector<TermReading> readings;
+    addReading(readings, typed.substr(0, typed.find_last_not_of('?') + 1));
     addReading(readings, typed);
     const std::string_view bare = trimmed(typed);
     addReading(readings, bare);

@@ -24,16 +24,20 @@ struct TermReading {
 
 // The readings of a typed term, of which the first that finds anything is
 // shown:
-// 1. the term as typed, so that every search that found something before
+// 1. the term without the question marks at its end ("ATM?" asks what ATM
+//    is): in Exact and Related, where "?" is a wildcard, a last one only
+//    asks the key to be a character longer, and in every method the term
+//    without it finds all that the term with it finds;
+// 2. the term as typed, so that every search that found something before
 //    finds the same ("[2]", "<12>", "atm." and "e " included);
-// 2. the term without the blanks, quotes (straight and typographic),
+// 3. the term without the blanks, quotes (straight and typographic),
 //    brackets and sentence punctuation around it;
-// 3. that without its full stops: "A.S.A.P." is read as "ASAP".
+// 4. that without its full stops: "A.S.A.P." is read as "ASAP".
 // In each, a plural or possessive of capitals ("ATMs", "API's", "URLs": a
 // lower-case "s" or "'s" after two characters or more, with a capital letter
 // and no lower-case one) is read as its singular first, then as written;
 // "ATMS" in capitals stays as it is. A reading that is one read before is
-// left out; an empty term has none.
+// left out, and so is an empty one; an empty term has none.
 std::vector<TermReading> termReadings(std::string_view typed);
 
 // What the search for a typed term found: the hits of the first reading that

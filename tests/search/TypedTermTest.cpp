@@ -54,7 +54,7 @@ TEST(TermReadings, TheTermAsTypedFirstThenForgiven) {
         {"\x93" "ASAP\x94", {{"\x93" "ASAP\x94"}, {"ASAP"}}},
         {"\xab" "ASAP\xbb", {{"\xab" "ASAP\xbb"}, {"ASAP"}}},
         {"\x91" "ASAP\x92", {{"\x91" "ASAP\x92"}, {"ASAP"}}},
-        {"\xbf" "ASAP?", {{"\xbf" "ASAP?"}, {"ASAP"}}},
+        {"\xbf" "ASAP?", {{"\xbf" "ASAP"}, {"\xbf" "ASAP?"}, {"ASAP"}}},
         {"[ASAP]:", {{"[ASAP]:"}, {"ASAP"}}},
         {"{ASAP};", {{"{ASAP};"}, {"ASAP"}}},
         {"<ASAP>!", {{"<ASAP>!"}, {"ASAP"}}},
@@ -71,6 +71,13 @@ TEST(TermReadings, TheTermAsTypedFirstThenForgiven) {
         // Nothing but what is taken away: the term stays as typed.
         {"...", {{"..."}}},
         {"?", {{"?"}}},
+        {"???", {{"???"}}},
+        // A question mark at the end asks a question before it is a wildcard.
+        {"ATM?", {{"ATM"}, {"ATM?"}}},
+        {"ATMs??", {{"ATM", "ATMs"}, {"ATMs??"}}},
+        {"A??", {{"A"}, {"A??"}}},
+        {"A?M", {{"A?M"}}},
+        {"\"ATM?\"", {{"\"ATM?\""}, {"ATM"}}},
         {" ", {{" "}}},
         {"\"\"", {{"\"\""}}},
         {"r?m*", {{"r?m*"}}},
@@ -128,6 +135,9 @@ TEST(FindForgiving, TheFirstReadingThatFindsIsShownWithWhatWasSearched) {
         {"U.S.A.", SearchMethod::Exact, {"U.S.A."}, ""},
         {"A.D.", SearchMethod::Exact, {"A.D."}, ""},
         {"U.S.A.'s", SearchMethod::Exact, {"U.S.A."}, "Showing results for U.S.A."},
+        // A question, and a wildcard inside the term.
+        {"ATM?", SearchMethod::Exact, {"ATM", "atm.", "ATMS"}, "Showing results for ATM"},
+        {"a?d", SearchMethod::Exact, {"A.D."}, ""},
         // The term as typed, when it finds, keeps what it found.
         {"atm.", SearchMethod::Exact, {"atm."}, ""},
         {"[2]", SearchMethod::Related, {"ABL [2]"}, ""},
