@@ -88,7 +88,10 @@ std::string noteFor(std::string_view typed, const std::vector<std::string>& sear
 
 std::vector<TermReading> termReadings(std::string_view typed) {
     std::vector<TermReading> readings;
-    addReading(readings, typed.substr(0, typed.find_last_not_of('?') + 1));
+    // A term of question marks alone is a pattern of them, no question.
+    if (const std::size_t lastAsked = typed.find_last_not_of('?'); lastAsked != std::string_view::npos) {
+        addReading(readings, typed.substr(0, lastAsked + 1));
+    }
     addReading(readings, typed);
     const std::string_view bare = trimmed(typed);
     addReading(readings, bare);
