@@ -51,7 +51,8 @@ void appendExact(const PackedEntries& entries, std::string_view q, std::vector<R
 // pattern matches at their start (Exact) or anywhere (Related). Exact visits
 // the table of the text's first character, or every table when that is a
 // wildcard. Only keys that hold the text's longest run without wildcards are
-// tried, found by one scan as Related finds a plain text.
+// tried, found by one scan as Related finds a plain text; a text of
+// wildcards only asks no more than a length.
 void appendWildcardKeys(const PackedEntries& entries, std::string_view q, bool exact, std::vector<RecordNumber>& hits) {
     RecordNumber first = 0;
     RecordNumber last = entries.count();
@@ -61,13 +62,16 @@ void appendWildcardKeys(const PackedEntries& entries, std::string_view q, bool e
         last = entries.tableStarts[table + 1];
     }
     const WildcardPattern pattern(q);
-    const std::size_t tried = hits.size();
     const std::string_view run = pattern.longestLiteralRun();
     if (run.empty()) {
-        for (RecordNumber r = first; r < last; ++r) hits.push_back(r);
-    } else {
-        appendContaining(entries.lowered, entries.keyStarts.subspan(first, last - first + 1), run, hits, first);
+        // Wildcards only: the keys that are long enough.
+        for (RecordNumber r = first; r < last; ++r) {
+            if (entries.loweredKey(r).size() >= pattern.shortestMatch()) hits.push_back(r);
+        }
+        return;
     }
+    const std::size_t tried = hits.size();
+    appendContaining(entries.lowered, entries.keyStarts.subspan(first, last - first + 1), run, hits, first);
     const auto unmatched =
         std::remove_if(hits.begin() + static_cast<std::ptrdiff_t>(tried), hits.end(), [&](RecordNumber r) {
             const std::string_view key = entries.loweredKey(r);

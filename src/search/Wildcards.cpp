@@ -25,6 +25,7 @@ WildcardPattern::WildcardPattern(std::string_view pattern) : m_startsWithStar(pa
         at = star + 1;
     }
     for (const std::string_view piece : m_pieces) {
+        m_shortestMatch += piece.size();
         for (std::size_t at = 0; at < piece.size();) {
             const std::size_t mark = std::min(piece.find('?', at), piece.size());
             if (mark - at > m_longestRun.size()) m_longestRun = piece.substr(at, mark - at);

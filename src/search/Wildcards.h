@@ -30,6 +30,12 @@ public:
     // finds every candidate. Empty when the pattern is wildcards only.
     std::string_view longestLiteralRun() const { return m_longestRun; }
 
+    // The fewest characters a text that the pattern occurs in holds: one for
+    // each character of the pattern but the stars. For a pattern of
+    // wildcards only, a text holds it, at its start too, exactly when it is
+    // that long.
+    std::size_t shortestMatch() const { return m_shortestMatch; }
+
 private:
     // Whether the pieces from the given one on follow one another in text
     // from position from on.
@@ -39,6 +45,7 @@ private:
     std::vector<std::string_view> m_pieces;
     bool m_startsWithStar = false;
     std::string_view m_longestRun;
+    std::size_t m_shortestMatch = 0;
 };
 
 }  // namespace termora

@@ -65,6 +65,13 @@ TEST(WildcardPattern, MatchesAtTheStartAndAnywhere) {
     EXPECT_FALSE(WildcardPattern(std::string_view("a\0b", 3)).matchesStartOf("axb"));
 }
 
+TEST(WildcardPattern, ShortestMatch) {
+    EXPECT_EQ(WildcardPattern("").shortestMatch(), 0u);
+    EXPECT_EQ(WildcardPattern("**").shortestMatch(), 0u);
+    EXPECT_EQ(WildcardPattern("?*??").shortestMatch(), 3u);
+    EXPECT_EQ(WildcardPattern("a*b?c").shortestMatch(), 4u);
+}
+
 TEST(WildcardPattern, LongestLiteralRun) {
     const struct {
         const char* pattern;
