@@ -5,18 +5,10 @@
 #include "store/RecordLine.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace termora {
 namespace {
-
-std::string_view withoutCaseSuffix(std::string_view key) {
-    for (const std::string_view suffix : std::array<std::string_view, 3>{" [1]", " [2]", " [3]"}) {
-        if (key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
-    }
-    return key;
-}
 
 // The keys of one suggestion, which differ only in letter case or suffix.
 struct Group {
