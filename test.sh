@@ -18,5 +18,6 @@ for opt in "$@"; do
 done
 termora_install_packages
 termora_build "$dir" -DTERMORA_WERROR="$werror" "${args[@]}"
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$TERMORA_ROOT/tests/sanitize/lsan.supp"
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
