@@ -2,7 +2,8 @@
 // the most hits (Related "a", Containing Text "e", the full listing) and a
 // scan of every text that finds little or nothing.
 
-#include "search/SearchRun.h"
+#include "search/DictionarySearch.h"
+#include "search/EntrySearch.h"
 #include "store/AcronymStore.h"
 
 #include <benchmark/benchmark.h>
@@ -13,10 +14,10 @@ using termora::AcronymStore;
 using termora::SearchMethod;
 
 void runMethod(benchmark::State& state, const char* text, SearchMethod method, bool same) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::PackedEntries& entries = AcronymStore::builtIn().entries();
     std::size_t hits = 0;
     for (auto _ : state) {
-        auto result = termora::runSearch(store, text, method, same);
+        auto result = termora::findRecords(entries, text, method, same);
         hits = result.size();
         benchmark::DoNotOptimize(result.data());
     }
@@ -35,9 +36,9 @@ void BM_FullListing(benchmark::State& s) { runMethod(s, termora::kFullListingCod
 
 // The full listing as the window and termora-lookup get it: in key order.
 void BM_FullListingSorted(benchmark::State& state) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::Dictionary builtInAlone(AcronymStore::builtIn().entries());
     for (auto _ : state) {
-        auto result = termora::runSearchInKeyOrder(store, termora::kFullListingCode, SearchMethod::Exact, true);
+        auto result = termora::findInKeyOrder(builtInAlone, termora::kFullListingCode, SearchMethod::Exact, true);
         benchmark::DoNotOptimize(result.data());
     }
 }

@@ -9,11 +9,11 @@
 
 #include "common/GeneratedUserEntries.h"
 #include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
+#include "store/AcronymTables.h"
+#include "store/DictionarySource.h"
 #include "store/OwnEntries.h"
 #include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
-#include "views/DictionarySource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,6 @@
 
 namespace {
 
-using termora::AcronymStore;
 namespace usercache = termora::usercache;
 
 int g_lines = 100000;
@@ -57,7 +56,7 @@ void BM_ReadAndParseFiles(benchmark::State& state) {
 void BM_MergeAndPack(benchmark::State& state) {
     const termora::UserEntries user = termora::userfiles::load(userFolder());
     int keys = 0;
-    for (auto _ : state) keys = termora::OwnEntries(AcronymStore::builtIn().entries(), user.entries).addedKeys();
+    for (auto _ : state) keys = termora::OwnEntries(termora::data::kAcronymEntries, user.entries).addedKeys();
     state.counters["added keys"] = keys;
 }
 
@@ -69,7 +68,7 @@ void loadThroughCache(benchmark::State& state, bool cold) {
     usercache::CacheUse use = usercache::CacheUse::None;
     for (auto _ : state) {
         if (cold) removeCacheUntimed(state);
-        const auto loaded = usercache::load(AcronymStore::builtIn().entries(), folder, cacheFolder());
+        const auto loaded = usercache::load(termora::data::kAcronymEntries, folder, cacheFolder());
         use = loaded.cache;
         benchmark::DoNotOptimize(loaded.own.get());
     }
@@ -83,7 +82,8 @@ void loadAtStart(benchmark::State& state, bool cold) {
     const std::string& folder = userFolder();
     for (auto _ : state) {
         if (cold) removeCacheUntimed(state);
-        const termora::DictionarySource source(AcronymStore::builtIn(), folder, cacheFolder());
+        const termora::DictionarySource source(
+            termora::DictionaryReader(termora::data::kAcronymEntries, folder, cacheFolder()));
         benchmark::DoNotOptimize(source.current().get());
     }
 }
@@ -95,7 +95,8 @@ void BM_WatchFiles(benchmark::State& state) {
     const std::string& folder = userFolder();
     for (auto _ : state) {
         state.PauseTiming();
-        auto source = std::make_unique<termora::DictionarySource>(AcronymStore::builtIn(), folder, cacheFolder());
+        auto source = std::make_unique<termora::DictionarySource>(
+            termora::DictionaryReader(termora::data::kAcronymEntries, folder, cacheFolder()));
         state.ResumeTiming();
         source->watchUserFiles();
         state.PauseTiming();

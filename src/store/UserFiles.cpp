@@ -110,4 +110,32 @@ FileSurvey survey(const std::string& folder) {
     return found;
 }
 
+std::vector<std::string> pathsToWatch(const std::string& folder, std::size_t mostFiles) {
+    const auto isFolder = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    const auto withoutSeparator = [](std::string path) {
+        while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+        return path;
+    };
+    std::string nearest = withoutSeparator(folder);
+    while (nearest.size() > 1 && !isFolder(nearest)) {
+        const std::size_t slash = nearest.rfind('/');
+        nearest = slash == 0 || slash == std::string::npos ? std::string("/") : nearest.substr(0, slash);
+    }
+    std::vector<std::string> paths{nearest};
+    const std::string dictionaries = folder + "dictionaries";
+    if (isFolder(dictionaries)) {
+        paths.push_back(dictionaries);
+        std::vector<std::string> names;
+        if (listFileNames(dictionaries, names) == 0 && names.size() <= mostFiles) {
+            for (const std::string& name : names) paths.push_back(dictionaries + "/" + name);
+        }
+    }
+    const std::string newTxt = folder + "New.txt";
+    if (struct stat info{}; ::stat(newTxt.c_str(), &info) == 0) paths.push_back(newTxt);
+    return paths;
+}
+
 }  // namespace termora::userfiles

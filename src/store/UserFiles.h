@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace termora::userfiles {
 
@@ -45,5 +46,18 @@ struct FileSurvey {
     bool settled() const;
 };
 FileSurvey survey(const std::string& folder);
+
+// Beyond this many files in dictionaries/ only the folders are watched: a
+// watch on each file would cost more than the system allows a user.
+constexpr std::size_t kMostFilesWatched = 1000;
+
+// What a watcher of the files in the data folder (with its trailing
+// separator) looks at to see them change, without trailing separators: the
+// folder, or while it is missing the nearest folder above it, where it will
+// appear; New.txt and dictionaries/ when they are there; and each file of
+// dictionaries/ that load() reads while there are at most mostFiles of
+// them. A folder's watch sees files come, go and be replaced, not what is
+// written into them in place.
+std::vector<std::string> pathsToWatch(const std::string& folder, std::size_t mostFiles = kMostFilesWatched);
 
 }  // namespace termora::userfiles

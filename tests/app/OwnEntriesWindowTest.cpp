@@ -12,9 +12,9 @@
 #include "common/TestFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
+#include "store/DictionarySource.h"
 #include "store/generated/AcronymCounts.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,10 +58,10 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].kind, termora::Dialogs::Kind::Warning);
         const QStringList lines = dialogs.messages[0].text.split('\r');
-        QCOMPARE(lines.size(), 2 + 15 + 1);  // the heading, a blank line, fifteen lines and the count of the others
+        QCOMPARE(lines.size(), 2 + 20 + 1);  // the heading, a blank line, twenty lines and the count of the others
         QCOMPARE(lines[2], folder + "New.txt, line 2: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING");
         QCOMPARE(lines[3], folder + "dictionaries/mine.tsv, line 2: key \"ZZQX\" has no meaning");
-        QCOMPARE(lines.last(), QString("and 16 more lines that could not be loaded"));
+        QCOMPARE(lines.last(), QString("and 11 more lines that could not be loaded"));
         QCOMPARE(first.windowTitle(), caption(2, 1));  // Rapid Access Mine, Zed's Queue; the key ZZQX
         QCOMPARE(termora::testing::readFile(folder + "New.txt"), before);  // loading writes nothing
 

@@ -3,7 +3,7 @@
 // order with the rules of MatchRules.h, the full listing appended, and a
 // stable sort with keyLess. The fast search is held to it.
 
-#include "search/MatchRules.h"
+#include "common/MatchRules.h"
 #include "search/SearchMethod.h"
 #include "store/AcronymStore.h"
 #include "store/KeyOrder.h"

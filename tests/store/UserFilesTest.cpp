@@ -81,6 +81,44 @@ TEST_F(UserFilesTest, NewTxtFirstThenTheDictionariesByName) {
     EXPECT_EQ(std::to_string(fs::file_size(m_folder / "New.txt")), before);
 }
 
+// What a watcher looks at: the files load() reads and the folders they lie
+// in, the nearest folder while the data folder is missing, and the folders
+// alone beyond the bound on files.
+TEST_F(UserFilesTest, TheWatchedPathsAreTheFilesReadAndTheirFolders) {
+    const std::string folder = m_folder.string();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::size_t mostFiles;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"no data folder", [&] { fs::remove_all(m_folder); }, 10, {m_folder.parent_path().string()}},
+        {"an empty data folder", [&] { fs::remove_all(m_folder / "dictionaries"); }, 10, {folder}},
+        {"the files read, not those passed over",
+         [&] {
+             write("New.txt", "N\tn\n");
+             write("dictionaries/b.tsv", "B\tb\n");
+             write("dictionaries/a.csv", "A,a\n");
+             write("dictionaries/.hidden", "H\th\n");
+             write("dictionaries/c.tsv~", "C\tc\n");
+             fs::create_directories(m_folder / "dictionaries/sub");
+         },
+         10,
+         {folder, folder + "/dictionaries", folder + "/dictionaries/a.csv", folder + "/dictionaries/b.tsv",
+          folder + "/New.txt"}},
+        {"more files than the bound: the folders alone",
+         [&] {
+             for (const char* name : {"a", "b", "c"}) write(std::string("dictionaries/") + name, "K\tm\n");
+         },
+         2, {folder, folder + "/dictionaries"}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.make();
+        EXPECT_EQ(userfiles::pathsToWatch(folder + "/", c.mostFiles), c.paths) << c.what;
+    }
+}
+
 TEST_F(UserFilesTest, FilesThatCannotBeReadAreNamedAndTheRestLoads) {
     const termora::testing::HangGuard guard;
     write("dictionaries/good.tsv", "G\tg\n");
