@@ -18,9 +18,18 @@ namespace {
 
 std::string systemText(int code) { return std::strerror(code); }
 
+// True when nothing is there under the name any more (a link that leads
+// nowhere is still there).
+bool isGone(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 // Adds the file's entries, or the one reason it cannot be read. New.txt may
 // be missing; among the dictionaries a folder (a link to one, or one the
-// listing could not tell from a file) is passed over like the folders listed.
+// listing could not tell from a file) is passed over like the folders listed,
+// and so is a file gone since the folder was listed (a temporary file a sync
+// tool or an editor renamed into place): what took its place is read.
 void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
     std::string bytes;
     const posixio::ReadOutcome outcome = posixio::readRegularFile(path.c_str(), kFileLimit, bytes);
@@ -30,7 +39,9 @@ void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
         into.badLines.push_back({path, 0, "not a regular file"});
     } else if (outcome.code == EFBIG) {
         into.badLines.push_back({path, 0, "larger than " + std::to_string(kFileLimit >> 20) + " MiB"});
-    } else if (!(isNewTxt ? outcome.code == ENOENT : outcome.code == EISDIR)) {
+    } else if (outcome.code == ENOENT) {
+        if (!isNewTxt && !isGone(path)) into.badLines.push_back({path, 0, "cannot be read: " + systemText(ENOENT)});
+    } else if (isNewTxt || outcome.code != EISDIR) {
         into.badLines.push_back({path, 0, "cannot be read: " + systemText(outcome.code)});
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +120,36 @@ TEST_F(UserFilesTest, TheWatchedPathsAreTheFilesReadAndTheirFolders) {
         c.make();
         EXPECT_EQ(userfiles::pathsToWatch(folder + "/", c.mostFiles), c.paths) << c.what;
     }
+}
+
+// A sync tool or an editor renames a new file into place, a thousand times
+// a second: a file listed and gone before it is read was no file of the
+// user's to name. (The renamer links whole files, so that nothing is ever
+// read half written; the files before it in name order give it time to go.)
+TEST_F(UserFilesTest, AFileGoneBeforeItIsReadIsNoBadLine) {
+    for (int i = 0; i < 100; ++i) write("dictionaries/a" + std::to_string(1000 + i) + ".tsv", "K\tm\n");
+    write("one.tsv", "CHURN\tone\n");
+    write("two.tsv", "CHURN\ttwo\n");
+    const std::string sources[] = {path("one.tsv"), path("two.tsv")};
+    const std::string temporary = path("dictionaries/churn.tsv.tmp");
+    const std::string placed = path("dictionaries/churn.tsv");
+    const pid_t renamer = ::fork();
+    if (renamer == 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+            ::link(sources[i % 2].c_str(), temporary.c_str());
+            ::usleep(500);
+            ::rename(temporary.c_str(), placed.c_str());
+            ::usleep(500);
+        }
+        ::_exit(0);
+    }
+    std::vector<std::string> named;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (named.empty() && std::chrono::steady_clock::now() < end) named = reasonsOf(load());
+    ::kill(renamer, SIGKILL);
+    ::waitpid(renamer, nullptr, 0);
+    EXPECT_EQ(named, std::vector<std::string>{});
 }
 
 TEST_F(UserFilesTest, FilesThatCannotBeReadAreNamedAndTheRestLoads) {
