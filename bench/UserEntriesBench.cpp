@@ -48,8 +48,9 @@ void removeCacheUntimed(benchmark::State& state) {
 }
 
 void BM_ReadAndParseFiles(benchmark::State& state) {
+    const std::string& folder = userFolder();  // written before the timing
     std::size_t entries = 0;
-    for (auto _ : state) entries = termora::userfiles::load(userFolder()).entries.size();
+    for (auto _ : state) entries = termora::userfiles::load(folder).entries.size();
     state.counters["entries"] = static_cast<double>(entries);
 }
 

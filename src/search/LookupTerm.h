@@ -1,8 +1,8 @@
 #pragma once
 // The rule a term must keep to be looked up: well-formed UTF-8, at most
 // kMaxTermLength characters, no control characters (the window's search box
-// holds one line). The window's command line, the hand-over to a running
-// Termora and the desktop's search all check it.
+// holds one line). The window's command line, a request passed on to the
+// running Termora and the desktop's search all check it.
 
 #include <cstddef>
 #include <optional>

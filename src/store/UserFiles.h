@@ -24,24 +24,23 @@ constexpr std::size_t kFileLimit = 64 * 1024 * 1024;
 // New.txt and dictionaries/ nothing is reported.
 UserEntries load(const std::string& folder);
 
-// What the files that load() reads are now. The fingerprint holds the path
-// of each and what the file system tells of it (device, inode, size, the
-// times of its last change with nanoseconds, type and permissions, or why
-// it cannot be looked at): it differs once a file is added, removed,
-// renamed, replaced, written or closed to reading. A folder among the
-// dictionaries counts by its name alone, and the names load() passes over
-// (hidden files, backups) not at all.
+// What the files that load() reads are like now. The fingerprint holds
+// the path of each and what the file system records of it (device, inode,
+// size, the times of its last change with nanoseconds, type and
+// permissions, or why it cannot be looked at): it differs once a file is
+// added, removed, renamed, replaced, written or closed to reading. A folder
+// among the dictionaries counts by its name alone, and the names load()
+// passes over (hidden files, backups) not at all.
 // A file written twice within one tick of the file system's clock may keep
-// every time and its size. So what was read after a survey is known to be
-// what the files hold while the fingerprint stays only when the survey was
-// settled: every change lay before the clock's tick as the survey began,
-// with a margin for coarse clocks and for file systems that keep whole
-// seconds.
+// every time and its size. So what is read after this look at the files is
+// known to be what they hold while the fingerprint stays only when no file
+// changed in the clock's tick before the look (settled(), with a margin for
+// coarse clocks and for file systems that keep whole seconds).
 struct FileSurvey {
     std::string fingerprint;
     bool nothing = true;          // no New.txt, and no dictionaries/ or nothing to read in it
     std::int64_t lastChange = 0;  // the latest status change of a file, in nanoseconds since 1970
-    std::int64_t takenAt = 0;     // the file system's clock (its coarse tick) as the survey began
+    std::int64_t takenAt = 0;     // the file system's clock (its coarse tick) as the look began
 
     bool settled() const;
 };
