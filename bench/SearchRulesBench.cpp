@@ -2,9 +2,9 @@
 // the most hits (Related "a", Containing Text "e", the full listing) and a
 // scan of every text that finds little or nothing.
 
+#include "common/AcronymStore.h"
 #include "search/DictionarySearch.h"
 #include "search/EntrySearch.h"
-#include "store/AcronymStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,15 +43,6 @@ void BM_FullListingSorted(benchmark::State& state) {
     }
 }
 
-// The records and key indexes over the compiled-in entries, as at start-up.
-void BM_KeyIndexesBuilt(benchmark::State& state) {
-    const AcronymStore& builtIn = AcronymStore::builtIn();
-    for (auto _ : state) {
-        AcronymStore store(builtIn.entries());
-        benchmark::DoNotOptimize(&store);
-    }
-}
-
 // Packing the whole dictionary at run time, as for entries read from a file.
 void BM_PackedAtRunTime(benchmark::State& state) {
     const AcronymStore& builtIn = AcronymStore::builtIn();
@@ -73,7 +64,6 @@ BENCHMARK(BM_Anagram12AnyLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExactTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListingSorted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyIndexesBuilt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackedAtRunTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

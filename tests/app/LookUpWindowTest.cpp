@@ -7,13 +7,13 @@
 #include "app/LookupRouter.h"
 #include "app/LookupServer.h"
 #include "app/TSAFrm.h"
+#include "common/AcronymStore.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
 #include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/ClipboardReader.h"
 #include "platform/Registry.h"
-#include "store/AcronymStore.h"
 #include "views/DictionaryPage.h"
 
 #include <QClipboard>

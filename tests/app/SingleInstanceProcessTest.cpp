@@ -5,12 +5,12 @@
 // What the first window shows is asked over the same socket.
 
 #include "base/TermoraConstants.h"
+#include "common/AcronymStore.h"
 #include "common/HangGuard.h"
 #include "common/RunningWindow.h"
 #include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
-#include "store/AcronymStore.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

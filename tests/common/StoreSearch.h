@@ -4,9 +4,9 @@
 // (the scans of EntrySearch.h) and in the result list's key order (the
 // search every program runs, DictionarySearch.h).
 
+#include "common/AcronymStore.h"
 #include "search/DictionarySearch.h"
 #include "search/EntrySearch.h"
-#include "store/AcronymStore.h"
 #include "store/Dictionary.h"
 
 #include <string_view>

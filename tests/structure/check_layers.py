@@ -1,5 +1,5 @@
 """Checks the layers of src/ (docs/architecture.md): every include of a
-project header names its folder ("store/AcronymStore.h"), and no folder
+project header names its folder ("store/Dictionary.h"), and no folder
 includes a folder of a higher layer, nor one beside it on the same layer:
 in particular no program's folder includes another program's, so that what
 two programs share lies in a layer below them.

@@ -1,5 +1,6 @@
 // The maintainers' tools: full-listing code, record export, add-entry dialogs.
 
+#include "common/AcronymStore.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
 #include "common/DictionaryInput.h"
@@ -10,11 +11,10 @@
 #include "platform/TextFile.h"
 #include "platform/UserDataFolder.h"
 #include "platform/UserError.h"
-#include "store/AcronymStore.h"
+#include "store/DictionarySource.h"
 #include "tools/MaintenanceTools.h"
 #include "tools/RecordExport.h"
 #include "views/DictionaryPage.h"
-#include "store/DictionarySource.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 
