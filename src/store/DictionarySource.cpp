@@ -107,12 +107,13 @@ void DictionarySource::reloadIfChanged() {
     }
     // Watched first, so that a change after the look below is seen too.
     watchPaths();
-    if (!m_reader.changedSince(m_current)) return;
-    // A large set takes a while to read and pack the first time; the program
-    // goes on meanwhile.
+    // Looking at many files, and reading and packing a large set the first
+    // time, take a while: the program goes on meanwhile.
     const int generation = ++m_generation;
-    m_reading = std::thread([this, generation] {
-        auto reading = std::make_shared<DictionaryReading>(m_reader.read());
+    DictionaryReading lastRead{nullptr, {}, m_current.fingerprint, m_current.settled};
+    m_reading = std::thread([this, generation, lastRead = std::move(lastRead)] {
+        std::shared_ptr<DictionaryReading> reading;
+        if (m_reader.changedSince(lastRead)) reading = std::make_shared<DictionaryReading>(m_reader.read());
         QMetaObject::invokeMethod(
             this, [this, reading, generation] { readingDone(reading, generation); }, Qt::QueuedConnection);
     });
@@ -120,7 +121,8 @@ void DictionarySource::reloadIfChanged() {
 
 void DictionarySource::readingDone(const std::shared_ptr<DictionaryReading>& reading, int generation) {
     m_reading.join();
-    if (generation == m_generation) {
+    // Nothing, when the files were as they had been read.
+    if (reading && generation == m_generation) {
         apply(std::move(*reading));
         emit changed();
         // One message for a change that brings lines not named before; none

@@ -69,7 +69,7 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_quiet = nullptr;
     QElapsedTimer m_firstEvent;  // of the burst the timer waits out
-    std::thread m_reading;       // a reading after a change, while it runs
+    std::thread m_reading;       // a look at the files after a change, and their reading, while it runs
     int m_generation = 0;        // of the readings begun: a later one makes an earlier one's result old
     bool m_changedWhileReading = false;
 };
