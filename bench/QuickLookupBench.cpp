@@ -8,27 +8,30 @@
 #include "desktopsearch/DesktopRequests.h"
 #include "desktopsearch/QuickLookup.h"
 #include "store/AcronymTables.h"
+#include "store/Dictionary.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
 
-#include <memory>
 
 namespace {
 
 using namespace termora;
 
-desktopsearch::SearchedEntries entries(bool withUser) {
-    return {data::kAcronymEntries, withUser ? &bench::generatedOwnEntries() : nullptr};
+const Dictionary& builtInAlone() {
+    static const Dictionary dictionary(data::kAcronymEntries);
+    return dictionary;
 }
+
+const Dictionary& entries(bool withUser) { return withUser ? bench::generatedDictionary() : builtInAlone(); }
 
 // Words typed: a typical key, the worst case for Related (every key holds
 // "e" or "a"), a longer word and one that finds nothing.
 const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq"};
 
 void BM_QuickResults(benchmark::State& state) {
-    const auto searched = entries(state.range(1) != 0);
+    const Dictionary& searched = entries(state.range(1) != 0);
     const char* typed = kTyped[state.range(0)];
     std::size_t results = 0;
     for (auto _ : state) results = desktopsearch::quickResults(searched, typed).size();
@@ -37,7 +40,7 @@ void BM_QuickResults(benchmark::State& state) {
 }
 
 void BM_ResultForKey(benchmark::State& state) {
-    const auto searched = entries(state.range(0) != 0);
+    const Dictionary& searched = entries(state.range(0) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(desktopsearch::resultForKey(searched, "RAM"));
 }
 

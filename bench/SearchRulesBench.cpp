@@ -4,8 +4,9 @@
 // letters to scan for, with none (every key tried) and first in Exact
 // (every table visited).
 
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
+#include "common/AcronymStore.h"
+#include "search/DictionarySearch.h"
+#include "search/EntrySearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +16,10 @@ using termora::AcronymStore;
 using termora::SearchMethod;
 
 void runMethod(benchmark::State& state, const char* text, SearchMethod method, bool same) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::PackedEntries& entries = AcronymStore::builtIn().entries();
     std::size_t hits = 0;
     for (auto _ : state) {
-        auto result = termora::runSearch(store, text, method, same);
+        auto result = termora::findRecords(entries, text, method, same);
         hits = result.size();
         benchmark::DoNotOptimize(result.data());
     }
@@ -41,19 +42,10 @@ void BM_FullListing(benchmark::State& s) { runMethod(s, termora::kFullListingCod
 
 // The full listing as the window and termora-lookup get it: in key order.
 void BM_FullListingSorted(benchmark::State& state) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::Dictionary builtInAlone(AcronymStore::builtIn().entries());
     for (auto _ : state) {
-        auto result = termora::runSearchInKeyOrder(store, termora::kFullListingCode, SearchMethod::Exact, true);
+        auto result = termora::findInKeyOrder(builtInAlone, termora::kFullListingCode, SearchMethod::Exact, true);
         benchmark::DoNotOptimize(result.data());
-    }
-}
-
-// The records and key indexes over the compiled-in entries, as at start-up.
-void BM_KeyIndexesBuilt(benchmark::State& state) {
-    const AcronymStore& builtIn = AcronymStore::builtIn();
-    for (auto _ : state) {
-        AcronymStore store(builtIn.entries());
-        benchmark::DoNotOptimize(&store);
     }
 }
 
@@ -82,7 +74,6 @@ BENCHMARK(BM_RelatedWildcardCommon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RelatedWildcardsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListingSorted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyIndexesBuilt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackedAtRunTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

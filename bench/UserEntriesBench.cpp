@@ -2,31 +2,39 @@
 // lines in a file of dictionaries/ (100 000 by default, or as many as the
 // first argument names: user_entries_bench 1000000), read, merged and packed
 // as the window does at start without its cache (cold: the cache is made),
-// and read back from the cache (warm). Search runs with them: window_bench.
+// and read back from the cache (warm); and the watch the window sets on the
+// files. With "files" (user_entries_bench 100000 files) each line is a file
+// of its own, as in a synced folder of many small glossaries. Search runs
+// with them: window_bench.
 
 #include "common/GeneratedUserEntries.h"
 #include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
+#include "store/AcronymTables.h"
+#include "store/DictionarySource.h"
 #include "store/OwnEntries.h"
 #include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
-#include "views/DictionarySource.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
 
-using termora::AcronymStore;
 namespace usercache = termora::usercache;
 
 int g_lines = 100000;
+bool g_oneFilePerLine = false;
 
 const std::string& userFolder() {
-    static const std::string folder = termora::bench::writeGeneratedUserEntries(g_lines);
+    static const std::string folder = g_oneFilePerLine ? termora::bench::writeGeneratedUserFiles(g_lines)
+                                                       : termora::bench::writeGeneratedUserEntries(g_lines);
     return folder;
 }
 
@@ -40,15 +48,16 @@ void removeCacheUntimed(benchmark::State& state) {
 }
 
 void BM_ReadAndParseFiles(benchmark::State& state) {
+    const std::string& folder = userFolder();  // written before the timing
     std::size_t entries = 0;
-    for (auto _ : state) entries = termora::userfiles::load(userFolder()).entries.size();
+    for (auto _ : state) entries = termora::userfiles::load(folder).entries.size();
     state.counters["entries"] = static_cast<double>(entries);
 }
 
 void BM_MergeAndPack(benchmark::State& state) {
     const termora::UserEntries user = termora::userfiles::load(userFolder());
     int keys = 0;
-    for (auto _ : state) keys = termora::OwnEntries(AcronymStore::builtIn().entries(), user.entries).addedKeys();
+    for (auto _ : state) keys = termora::OwnEntries(termora::data::kAcronymEntries, user.entries).addedKeys();
     state.counters["added keys"] = keys;
 }
 
@@ -60,7 +69,7 @@ void loadThroughCache(benchmark::State& state, bool cold) {
     usercache::CacheUse use = usercache::CacheUse::None;
     for (auto _ : state) {
         if (cold) removeCacheUntimed(state);
-        const auto loaded = usercache::load(AcronymStore::builtIn().entries(), folder, cacheFolder());
+        const auto loaded = usercache::load(termora::data::kAcronymEntries, folder, cacheFolder());
         use = loaded.cache;
         benchmark::DoNotOptimize(loaded.own.get());
     }
@@ -74,12 +83,28 @@ void loadAtStart(benchmark::State& state, bool cold) {
     const std::string& folder = userFolder();
     for (auto _ : state) {
         if (cold) removeCacheUntimed(state);
-        const termora::DictionarySource source(AcronymStore::builtIn(), folder, cacheFolder());
+        const termora::DictionarySource source(
+            termora::DictionaryReader(termora::data::kAcronymEntries, folder, cacheFolder()));
         benchmark::DoNotOptimize(source.current().get());
     }
 }
 void BM_LoadAtStartCold(benchmark::State& state) { loadAtStart(state, true); }
 void BM_LoadAtStartWarm(benchmark::State& state) { loadAtStart(state, false); }
+
+// The watch a window sets on the files once it is shown.
+void BM_WatchFiles(benchmark::State& state) {
+    const std::string& folder = userFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto source = std::make_unique<termora::DictionarySource>(
+            termora::DictionaryReader(termora::data::kAcronymEntries, folder, cacheFolder()));
+        state.ResumeTiming();
+        source->watchUserFiles();
+        state.PauseTiming();
+        source.reset();
+        state.ResumeTiming();
+    }
+}
 
 BENCHMARK(BM_ReadAndParseFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeAndPack)->Unit(benchmark::kMillisecond);
@@ -87,12 +112,16 @@ BENCHMARK(BM_LoadCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAtStartCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAtStartWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WatchFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The watch needs Qt's event dispatcher.
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1) g_lines = std::atoi(argv[1]);
+    g_oneFilePerLine = argc > 2 && std::strcmp(argv[2], "files") == 0;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -7,9 +7,9 @@
 #include "common/GeneratedUserEntries.h"
 #include "common/UserEntriesCacheMade.h"
 #include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
+#include "store/AcronymTables.h"
+#include "store/DictionarySource.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -18,7 +18,6 @@
 
 namespace {
 
-using termora::AcronymStore;
 using termora::DictionaryPage;
 using termora::DictionarySource;
 
@@ -31,7 +30,7 @@ DictionaryPage& shownPage(const DictionarySource& source) {
 }
 
 DictionaryPage& builtInPage() {
-    static const DictionarySource source(AcronymStore::builtIn());
+    static const DictionarySource source(termora::DictionaryReader(termora::data::kAcronymEntries));
     static DictionaryPage& page = shownPage(source);
     return page;
 }
@@ -46,8 +45,8 @@ const std::string& userFolderWithCache() {
 }
 
 DictionaryPage& pageWithUserEntries() {
-    static const DictionarySource source(AcronymStore::builtIn(), userFolderWithCache(),
-                                         termora::paths::userCacheFolder());
+    static const DictionarySource source(termora::DictionaryReader(
+        termora::data::kAcronymEntries, userFolderWithCache(), termora::paths::userCacheFolder()));
     static DictionaryPage& page = shownPage(source);
     return page;
 }

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/LookupTerm.h"
+#include "search/LookupTerm.h"
 
 #include <algorithm>
 #include <string_view>

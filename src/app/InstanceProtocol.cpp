@@ -1,6 +1,6 @@
 #include "app/InstanceProtocol.h"
 
-#include "app/LookupTerm.h"
+#include "search/LookupTerm.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,7 +33,7 @@ std::optional<QString> termProblemOf(const QJsonValue& value) {
     const QString term = value.toString();
     // A lone surrogate would pass the UTF-8 conversion as a replacement character.
     if (!QStringView(term).isValidUtf16()) return QStringLiteral("the term is not valid UTF-16");
-    if (const auto problem = launch::termProblem(term.toStdString())) {
+    if (const auto problem = termProblem(term.toStdString())) {
         return QStringLiteral("the term ") + QString::fromStdString(*problem);
     }
     return std::nullopt;

@@ -22,6 +22,7 @@
 #include "reference/EmoticonPage.h"
 #include "reference/FileExtensionPage.h"
 #include "store/Dictionary.h"
+#include "store/DictionarySource.h"
 #include "store/generated/AcronymCounts.h"
 #include "store/UserEntries.h"
 #include "support/ContributorPage.h"
@@ -31,12 +32,12 @@
 #include "support/SupportWindows.h"
 #include "tools/MaintenanceTools.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 #include "web/OnlineSearchPage.h"
 #include "web/TfrmUCheck.h"
 #include "web/UrlToolsPage.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
@@ -48,8 +49,9 @@ static void initTermoraResources() { Q_INIT_RESOURCE(termora); }
 namespace termora {
 namespace {
 
-// The lines of the user's files a message at start names at most.
-constexpr std::size_t kBadLinesShown = 15;
+// A message naming lines of the user's files is open: the lines a reading
+// finds meanwhile are named once it is closed.
+bool g_namingUnloadedLines = false;
 
 // Captions carry the Windows line break "\r"; buttons break lines with "\n".
 QString buttonCaption(QString caption) { return caption.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
@@ -189,16 +191,19 @@ void TSAFrm::showDictionaryFigures() {
 
 void TSAFrm::reportUnloadedLines() {
     // Once for the program at start and once for each change of the files
-    // that brings new ones, in the first window.
-    const std::vector<BadLine> badLines = programDictionary().takeBadLines();
-    if (badLines.empty()) return;
-    QString text = QStringLiteral(
-        "Some lines of your own dictionary files could not be loaded; the other lines were "
-        "loaded and the files were left as they are:\r");
-    for (const std::string& line : describeBadLines(badLines, kBadLinesShown)) {
-        text += QLatin1Char('\r') + QString::fromStdString(line);
+    // that brings new ones, in the first window; one message at a time,
+    // while the files go on being read again behind it.
+    if (g_namingUnloadedLines) return;
+    const QScopedValueRollback naming(g_namingUnloadedLines, true);
+    for (std::vector<BadLine> badLines; !(badLines = programDictionary().takeBadLines()).empty();) {
+        QString text = QStringLiteral(
+            "Some lines of your own dictionary files could not be loaded; the other lines were "
+            "loaded and the files were left as they are:\r");
+        for (const std::string& line : describeBadLines(badLines)) {
+            text += QLatin1Char('\r') + QString::fromStdString(line);
+        }
+        dialogs().message(this, text, Dialogs::Kind::Warning);
     }
-    dialogs().message(this, text, Dialogs::Kind::Warning);
 }
 
 void TSAFrm::installPages() {

@@ -6,17 +6,15 @@
 #include "cli/Lookup.h"
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
-#include "cli/OwnEntriesLoading.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Windows1252.h"
 #include "store/AcronymTables.h"
-#include "store/OwnEntries.h"
+#include "store/DictionaryReader.h"
 #include "store/ShownLines.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +46,7 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
     return std::nullopt;
 }
 
-int answerTerm(const cli::LookupOptions& options, const cli::LookupData& dictionary) {
+int answerTerm(const cli::LookupOptions& options, const Dictionary& dictionary) {
     const cp1252::Conversion term = cp1252::fromUtf8(options.term);
     if (const auto problem = termProblem(term, "TERM")) {
         tell(*problem);
@@ -56,7 +54,7 @@ int answerTerm(const cli::LookupOptions& options, const cli::LookupData& diction
     }
     const auto hits = cli::lookUp(dictionary, options, term.bytes);
     cli::OutputBuffer out(STDOUT_FILENO);
-    cli::printHits(dictionary, options.form, hits, out);
+    cli::printHits(dictionary, data::kShownLines, options.form, hits, out);
     if (const int code = out.flush(); code != 0) return outputFailure(code);
     return hits.empty() ? 1 : 0;
 }
@@ -66,7 +64,7 @@ int answerTerm(const cli::LookupOptions& options, const cli::LookupData& diction
 // answers and terms pair up even where a term finds nothing or is refused.
 class InputTerms {
 public:
-    InputTerms(const cli::LookupOptions& options, const cli::LookupData& dictionary)
+    InputTerms(const cli::LookupOptions& options, const Dictionary& dictionary)
         : m_options(options), m_dictionary(dictionary), m_out(STDOUT_FILENO) {}
 
     int answerAll() {
@@ -106,12 +104,12 @@ private:
             hits = cli::lookUp(m_dictionary, m_options, term.bytes);
         }
         m_found = m_found || !hits.empty();
-        cli::printHits(m_dictionary, m_options.form, hits, m_out);
+        cli::printHits(m_dictionary, data::kShownLines, m_options.form, hits, m_out);
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
     }
 
     const cli::LookupOptions& m_options;
-    const cli::LookupData& m_dictionary;
+    const Dictionary& m_dictionary;
     cli::OutputBuffer m_out;
     std::string m_pending;
     int m_lineNumber = 0;
@@ -135,8 +133,10 @@ int main(int argc, char** argv) {
         const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
-    const std::unique_ptr<const OwnEntries> own = parsed.options->userEntries ? cli::loadOwnEntries(tell) : nullptr;
-    const cli::LookupData dictionary{data::kAcronymEntries, data::kShownLines, own.get()};
-    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
-    return answerTerm(*parsed.options, dictionary);
+    const DictionaryReader reader = parsed.options->userEntries ? DictionaryReader::ofTheUser(data::kAcronymEntries)
+                                                                : DictionaryReader(data::kAcronymEntries);
+    const DictionaryReading reading = reader.read();
+    for (const std::string& line : describeBadLines(reading.badLines)) tell(line);
+    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, *reading.dictionary).answerAll();
+    return answerTerm(*parsed.options, *reading.dictionary);
 }

@@ -13,7 +13,7 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class Dictionary;
 
 // Identifiers beyond this many in one request are not answered: the
 // desktop asks for the few it shows.
@@ -30,7 +30,7 @@ QStringList boundedIdentifiers(const QStringList& identifiers);
 // Opens Termora with the result's key looked up; a key the dictionary does
 // not hold (any more) is refused with InvalidArgs, a Termora that cannot be
 // started with Failed.
-void openResult(const QDBusContext& call, ProviderDictionary& dictionary, const QString& key);
+void openResult(const QDBusContext& call, const Dictionary& dictionary, const QString& key);
 
 // Opens Termora with the text typed looked up, or only brings it to the
 // front when the text is no term the window takes.

@@ -1,15 +1,15 @@
 #include "desktopsearch/GnomeSearchProvider.h"
 
 #include "desktopsearch/DesktopRequests.h"
-#include "desktopsearch/ProviderDictionary.h"
 #include "desktopsearch/QuickLookup.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusMetaType>
 
 namespace termora {
 
-GnomeSearchProvider::GnomeSearchProvider(ProviderDictionary& dictionary, QObject* parent)
-    : QObject(parent), m_dictionary(dictionary) {
+GnomeSearchProvider::GnomeSearchProvider(const DictionarySource& source, QObject* parent)
+    : QObject(parent), m_source(source) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 
@@ -18,7 +18,7 @@ QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
     QStringList keys;
     const std::optional<std::string> typed = typedText(terms);
     if (!typed) return keys;
-    for (const auto& result : desktopsearch::quickResults(m_dictionary.entries(), *typed)) {
+    for (const auto& result : desktopsearch::quickResults(*m_source.current(), *typed)) {
         keys << QString::fromStdString(result.key);
     }
     return keys;
@@ -31,9 +31,9 @@ QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const
 QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identifiers) {
     emit called();
     QList<QVariantMap> metas;
-    const auto entries = m_dictionary.entries();
+    const auto dictionary = m_source.current();
     for (const QString& identifier : boundedIdentifiers(identifiers)) {
-        const auto result = desktopsearch::resultForKey(entries, identifier.toStdString());
+        const auto result = desktopsearch::resultForKey(*dictionary, identifier.toStdString());
         if (!result) continue;
         metas.append(QVariantMap{{QStringLiteral("id"), identifier},
                                  {QStringLiteral("name"), QString::fromStdString(result->key)},
@@ -44,7 +44,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
 
 void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
     emit called();
-    openResult(*this, m_dictionary, identifier);
+    openResult(*this, *m_source.current(), identifier);
 }
 
 void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {

@@ -11,14 +11,14 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class DictionarySource;
 
 class GnomeSearchProvider : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
 public:
-    explicit GnomeSearchProvider(ProviderDictionary& dictionary, QObject* parent = nullptr);
+    explicit GnomeSearchProvider(const DictionarySource& source, QObject* parent = nullptr);
 
 signals:
     // Each call, for the service's idle time.
@@ -39,7 +39,7 @@ public slots:
     void LaunchSearch(const QStringList& terms, uint timestamp);
 
 private:
-    ProviderDictionary& m_dictionary;
+    const DictionarySource& m_source;
 };
 
 }  // namespace termora

@@ -1,8 +1,8 @@
 #include "desktopsearch/KRunnerProvider.h"
 
 #include "desktopsearch/DesktopRequests.h"
-#include "desktopsearch/ProviderDictionary.h"
 #include "desktopsearch/QuickLookup.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusError>
 #include <QDBusMetaType>
@@ -37,8 +37,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& act
     return argument;
 }
 
-KRunnerProvider::KRunnerProvider(ProviderDictionary& dictionary, QObject* parent)
-    : QObject(parent), m_dictionary(dictionary) {
+KRunnerProvider::KRunnerProvider(const DictionarySource& source, QObject* parent) : QObject(parent), m_source(source) {
     qDBusRegisterMetaType<RemoteMatch>();
     qDBusRegisterMetaType<QList<RemoteMatch>>();
     qDBusRegisterMetaType<RemoteAction>();
@@ -55,7 +54,7 @@ QList<RemoteMatch> KRunnerProvider::Match(const QString& query) {
     QList<RemoteMatch> matches;
     const std::optional<std::string> typed = typedText({query});
     if (!typed) return matches;
-    const auto results = desktopsearch::quickResults(m_dictionary.entries(), *typed);
+    const auto results = desktopsearch::quickResults(*m_source.current(), *typed);
     for (std::size_t place = 0; place < results.size(); ++place) {
         const auto& result = results[place];
         const QString key = QString::fromStdString(result.key);
@@ -75,7 +74,7 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No action \"%1\"").arg(actionId));
         return;
     }
-    openResult(*this, m_dictionary, matchId);
+    openResult(*this, *m_source.current(), matchId);
 }
 
 }  // namespace termora

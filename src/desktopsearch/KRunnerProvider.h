@@ -12,7 +12,7 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class DictionarySource;
 
 // One match, (sssida{sv}): identifier, text, icon name, kind of match,
 // relevance and further properties ("subtext", the line below the text).
@@ -46,7 +46,7 @@ public:
     static constexpr int kPossibleMatch = 30;
     static constexpr int kExactMatch = 100;
 
-    explicit KRunnerProvider(ProviderDictionary& dictionary, QObject* parent = nullptr);
+    explicit KRunnerProvider(const DictionarySource& source, QObject* parent = nullptr);
 
 signals:
     // Each call, for the service's idle time.
@@ -61,7 +61,7 @@ public slots:
     void Run(const QString& matchId, const QString& actionId);
 
 private:
-    ProviderDictionary& m_dictionary;
+    const DictionarySource& m_source;
 };
 
 }  // namespace termora

@@ -1,9 +1,13 @@
 #include "desktopsearch/ProviderService.h"
 
 #include "desktopsearch/generated/ProviderNames.h"
+#include "platform/FileDescriptor.h"
+#include "store/AcronymTables.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
+
+#include <unistd.h>
 
 namespace termora {
 namespace {
@@ -15,7 +19,14 @@ constexpr std::chrono::milliseconds kLastCalls{500};
 }  // namespace
 
 ProviderService::ProviderService(QDBusConnection connection, std::chrono::milliseconds idleExit, QObject* parent)
-    : QObject(parent), m_connection(std::move(connection)), m_gnome(m_dictionary), m_krunner(m_dictionary) {
+    : QObject(parent),
+      m_connection(std::move(connection)),
+      m_dictionary(DictionaryReader::ofTheUser(data::kAcronymEntries)),
+      m_gnome(m_dictionary),
+      m_krunner(m_dictionary) {
+    reportUnloadedLines();
+    connect(&m_dictionary, &DictionarySource::badLinesFound, this, &ProviderService::reportUnloadedLines);
+    m_dictionary.watchUserFiles();
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleExit);
     connect(&m_idle, &QTimer::timeout, this, &ProviderService::endWhenIdle);
@@ -45,6 +56,12 @@ bool ProviderService::publish(QString& error) {
 }
 
 void ProviderService::busDisconnected() { QCoreApplication::quit(); }
+
+void ProviderService::reportUnloadedLines() {
+    for (const std::string& line : describeBadLines(m_dictionary.takeBadLines())) {
+        posixio::writeAll(STDERR_FILENO, "termora-search-provider: " + line + "\n");
+    }
+}
 
 void ProviderService::endWhenIdle() {
     m_connection.unregisterService(QLatin1String(desktopsearch::names::kBusName));

@@ -7,7 +7,7 @@
 
 #include "desktopsearch/GnomeSearchProvider.h"
 #include "desktopsearch/KRunnerProvider.h"
-#include "desktopsearch/ProviderDictionary.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -30,6 +30,9 @@ public:
 private slots:
     // The bus went away (the session ended): nobody can call any more.
     void busDisconnected();
+    // Names the lines of the user's files that cannot be loaded where the
+    // session keeps the service's messages.
+    void reportUnloadedLines();
 
 private:
     // After the idle time: gives the name back first, so that a search that
@@ -38,7 +41,10 @@ private:
     void endWhenIdle();
 
     QDBusConnection m_connection;
-    ProviderDictionary m_dictionary;
+    // The built-in entries and the user's, read again when the user's files
+    // change, so that an entry added in the window is found by the next
+    // search without waiting for the service to end.
+    DictionarySource m_dictionary;
     GnomeSearchProvider m_gnome;
     KRunnerProvider m_krunner;
     QTimer m_idle;

@@ -1,8 +1,8 @@
 #include "desktopsearch/QuickLookup.h"
 
-#include "app/LookupTerm.h"
 #include "platform/Windows1252.h"
 #include "search/DictionarySearch.h"
+#include "search/LookupTerm.h"
 #include "search/Wildcards.h"
 #include "store/KeyRules.h"
 #include "store/Meanings.h"
@@ -32,16 +32,12 @@ std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
     return utf8.substr(0, at);
 }
 
-const PackedEntries& entriesOf(const SearchedEntries& entries, DictionaryHit hit) {
-    return hit.own ? entries.own->entries() : entries.builtIn;
-}
-
 // A key as the results compare it with what was typed: without signs and
 // case suffix, A to Z lowered (the packed entries keep it as anagramKey).
 std::string comparedKey(std::string_view key) { return lowerAsciiLetters(StripKey(key)); }
 
-QuickResult resultFor(const SearchedEntries& entries, DictionaryHit hit, std::string_view typedKey) {
-    const PackedEntries& set = entriesOf(entries, hit);
+QuickResult resultFor(const Dictionary& dictionary, DictionaryHit hit, std::string_view typedKey) {
+    const PackedEntries& set = dictionary.entriesOf(hit);
     return QuickResult{shownText(set.key(hit.record)), description(set.expansion(hit.record)),
                        set.anagramKey(hit.record) == typedKey};
 }
@@ -58,11 +54,11 @@ std::optional<std::string> searchText(std::string_view typed) {
         }
         text += typed[at++];
     }
-    if (launch::termProblem(text)) return std::nullopt;
+    if (termProblem(text)) return std::nullopt;
     return text;
 }
 
-std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::string_view typed) {
+std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
     const std::optional<std::string> text = searchText(typed);
     if (!text || *text == kFullListingCode) return {};
     const cp1252::Conversion term = cp1252::fromUtf8(*text);
@@ -70,8 +66,7 @@ std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::strin
 
     // Exact finds the keys that begin with the text, all of which Related
     // finds too: one Related search gives both groups.
-    const std::vector<DictionaryHit> related =
-        findInKeyOrder(entries.builtIn, entries.own, term.bytes, SearchMethod::Related, true);
+    const std::vector<DictionaryHit> related = findInKeyOrder(dictionary, term.bytes, SearchMethod::Related, true);
     const std::string lowered = lowerAsciiLetters(term.bytes);
     const WildcardPattern pattern(lowered);
     const std::string typedKey = comparedKey(term.bytes);
@@ -80,7 +75,7 @@ std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::strin
     ranked.reserve(related.size());
     for (std::size_t place = 0; place < related.size(); ++place) {
         const DictionaryHit hit = related[place];
-        const PackedEntries& set = entriesOf(entries, hit);
+        const PackedEntries& set = dictionary.entriesOf(hit);
         const bool exact = pattern.matchesStartOf(set.loweredKey(hit.record));
         const bool sameKey = set.anagramKey(hit.record) == typedKey;
         ranked.push_back({Rank{!exact, !sameKey, set.strippedLength(hit.record), place}, hit});
@@ -90,27 +85,27 @@ std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::strin
                       [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<QuickResult> results;
-    for (auto it = ranked.begin(); it != shown; ++it) results.push_back(resultFor(entries, it->second, typedKey));
+    for (auto it = ranked.begin(); it != shown; ++it) results.push_back(resultFor(dictionary, it->second, typedKey));
     return results;
 }
 
-std::optional<QuickResult> resultForKey(const SearchedEntries& entries, std::string_view key) {
+std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::string_view key) {
     const cp1252::Conversion converted = cp1252::fromUtf8(key);
     if (!converted.ok || converted.bytes.empty()) return std::nullopt;
     const std::string& bytes = converted.bytes;
     const auto withKey = [&](const PackedEntries& set, bool own) -> std::optional<DictionaryHit> {
         for (const RecordNumber r : recordsWithKey(set, bytes)) {
             if (set.key(r) != bytes) continue;
-            if (!own && entries.own != nullptr && entries.own->replaces(r)) continue;
+            if (!own && dictionary.own() != nullptr && dictionary.own()->replaces(r)) continue;
             return DictionaryHit{r, own};
         }
         return std::nullopt;
     };
     std::optional<DictionaryHit> hit;
-    if (entries.own != nullptr) hit = withKey(entries.own->entries(), true);
-    if (!hit) hit = withKey(entries.builtIn, false);
+    if (dictionary.own() != nullptr) hit = withKey(dictionary.own()->entries(), true);
+    if (!hit) hit = withKey(dictionary.builtIn(), false);
     if (!hit) return std::nullopt;
-    return resultFor(entries, *hit, comparedKey(bytes));
+    return resultFor(dictionary, *hit, comparedKey(bytes));
 }
 
 std::string description(std::string_view expansion) {

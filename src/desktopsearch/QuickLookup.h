@@ -4,8 +4,7 @@
 // first meanings in one line. Plain rules over the built-in entries and the
 // user's; the D-Bus services only carry them.
 
-#include "store/OwnEntries.h"
-#include "store/PackedEntries.h"
+#include "store/Dictionary.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,12 +18,6 @@ namespace termora::desktopsearch {
 inline constexpr std::size_t kMaxResults = 5;
 // A description holds at most this many characters of meanings before "…".
 inline constexpr std::size_t kDescriptionLength = 100;
-
-// The entries searched: the built-in set and the user's set beside it, if any.
-struct SearchedEntries {
-    const PackedEntries& builtIn;
-    const OwnEntries* own = nullptr;
-};
 
 // One result as the desktop shows it, in UTF-8.
 struct QuickResult {
@@ -46,12 +39,12 @@ std::optional<std::string> searchText(std::string_view typed);
 // signs and case suffix) before longer ones, then the result list's order.
 // At most kMaxResults; none for text that is no term or that the dictionary
 // cannot hold, and none for the full-listing code, which names no key.
-std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::string_view typed);
+std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed);
 
 // The result for a key given out before (its identifier), looked up again:
 // the user's entry first, as it stands in for a built-in one. Nothing for a
 // key neither set holds now.
-std::optional<QuickResult> resultForKey(const SearchedEntries& entries, std::string_view key);
+std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::string_view key);
 
 // The first meanings of an expansion (Windows-1252) in one line of UTF-8:
 // joined by "; " while they fit in kDescriptionLength characters, a first

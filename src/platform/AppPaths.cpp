@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <optional>
@@ -72,42 +70,6 @@ QString userConfigDir() {
 QString userDataDir() {
     // One rule with termora-lookup, which finds the folder without Qt.
     return QFile::decodeName(QByteArray::fromStdString(userDataFolder()));
-}
-
-QStringList userFilesToWatch(const QString& dataFolder) {
-    QString nearest = QDir::cleanPath(dataFolder);
-    while (!QFileInfo(nearest).isDir() && nearest != QDir::rootPath()) nearest = QFileInfo(nearest).path();
-    QStringList paths{nearest};
-    const QString dictionaries = QDir::cleanPath(dataFolder + QStringLiteral("dictionaries"));
-    if (QFileInfo(dictionaries).isDir()) {
-        paths.append(dictionaries);
-        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
-            paths.append(dictionaries + QLatin1Char('/') + name);
-        }
-    }
-    const QString newTxt = QDir::cleanPath(dataFolder + QStringLiteral("New.txt"));
-    if (QFileInfo::exists(newTxt)) paths.append(newTxt);
-    return paths;
-}
-
-void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder) {
-    const QStringList wantedPaths = userFilesToWatch(dataFolder);
-    const QSet<QString> wanted(wantedPaths.begin(), wantedPaths.end());
-    QStringList gone;
-    QSet<QString> watched;
-    for (const QString& path : watcher.files() + watcher.directories()) {
-        if (wanted.contains(path)) {
-            watched.insert(path);
-        } else {
-            gone.append(path);
-        }
-    }
-    QStringList added;
-    for (const QString& path : wantedPaths) {
-        if (!watched.contains(path)) added.append(path);
-    }
-    if (!gone.isEmpty()) watcher.removePaths(gone);
-    if (!added.isEmpty()) watcher.addPaths(added);
 }
 
 void makeFolderFor(const QString& filePath) { QDir().mkpath(QFileInfo(filePath).absolutePath()); }

@@ -4,9 +4,6 @@
 // configuration and data folders, temporary files in a private folder.
 
 #include <QString>
-#include <QStringList>
-
-class QFileSystemWatcher;
 
 namespace termora::paths {
 
@@ -27,18 +24,6 @@ QString userConfigDir();
 // The user's data folder of this program, where hand-added entries live:
 // $XDG_DATA_HOME/termora/.
 QString userDataDir();
-
-// What a watcher of the user's own files in the data folder (with its
-// trailing separator) looks at to see them change: the folder, or while it
-// is missing the nearest folder above it, where it will appear; New.txt and
-// dictionaries/ when they are there, and each file in dictionaries/ (a
-// folder's watch sees files come and go, not what is written into them).
-QStringList userFilesToWatch(const QString& dataFolder);
-
-// Makes the watcher watch userFilesToWatch(dataFolder), no more and no
-// less. A path it watches already keeps its watch, so that no change to it
-// goes unseen while the others are added.
-void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder);
 
 // Creates the folder that is to hold the file, when missing, so that a
 // first write succeeds. A failure shows in the write that follows.

@@ -7,8 +7,10 @@
 
 namespace termora {
 
-std::vector<DictionaryHit> findInKeyOrder(const PackedEntries& builtIn, const OwnEntries* own, std::string_view text,
-                                          SearchMethod method, bool sameLength) {
+std::vector<DictionaryHit> findInKeyOrder(const Dictionary& dictionary, std::string_view text, SearchMethod method,
+                                          bool sameLength) {
+    const PackedEntries& builtIn = dictionary.builtIn();
+    const OwnEntries* own = dictionary.own();
     std::vector<RecordNumber> builtInHits = findRecords(builtIn, text, method, sameLength);
     std::vector<RecordNumber> ownHits;
     if (own != nullptr) {

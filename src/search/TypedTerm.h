@@ -6,7 +6,7 @@
 // into the dictionary searches a typed term through findForgiving, so each
 // reads it alike. Plain C++ on Windows-1252 bytes.
 
-#include "store/OwnEntries.h"
+#include "store/Dictionary.h"
 
 #include <functional>
 #include <string>

@@ -25,14 +25,6 @@
 
 namespace termora {
 
-// A hit of a search over both sets: a record of the built-in set or of the
-// user's.
-struct DictionaryHit {
-    RecordNumber record = 0;
-    bool own = false;
-    bool operator==(const DictionaryHit&) const = default;
-};
-
 // The built-in record a user's key joins, or nothing for a key of the user's own.
 std::optional<RecordNumber> builtInRecordFor(const PackedEntries& builtIn, std::string_view key);
 

@@ -195,8 +195,12 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes) 
     std::string& text = into.texts.emplace_back(std::move(bytes));
     std::span<char> rest(text);
     if (datafile::startsWithByteOrderMark(text)) rest = rest.subspan(3);
-    into.entries.reserve(into.entries.size() + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
-                         1);
+    // Room for a line per line end, grown by at least doubling: a reserve of
+    // just enough for each file would copy every entry again for each of
+    // many small files.
+    const std::size_t needed =
+        into.entries.size() + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    if (needed > into.entries.capacity()) into.entries.reserve(std::max(needed, 2 * into.entries.capacity()));
     if (isCsvFile(file)) {
         addCsvRecords(into, file, rest);
         return;

@@ -64,9 +64,13 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes);
 // or the whole text when it opens with none, without blanks around them.
 void appendMeanings(std::string_view expansion, std::vector<std::string_view>& meanings);
 
+// How many lines that cannot be loaded a program names, in the window's
+// message and on termora-lookup's standard error: more would bury the rest.
+inline constexpr std::size_t kBadLinesNamed = 20;
+
 // The bad lines as the user reads them ("FILE, line N: reason", or
 // "FILE: reason" for a whole file): at most `most` of them, then a line that
 // counts the others.
-std::vector<std::string> describeBadLines(const std::vector<BadLine>& badLines, std::size_t most);
+std::vector<std::string> describeBadLines(const std::vector<BadLine>& badLines, std::size_t most = kBadLinesNamed);
 
 }  // namespace termora

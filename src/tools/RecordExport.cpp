@@ -22,11 +22,14 @@ std::string storableBytes(const QString& text, const QString& path) {
 
 }  // namespace
 
-QList<QByteArray> recordLinesOfTable(const AcronymStore& store, QChar letter) {
+QList<QByteArray> recordLinesOfTable(const PackedEntries& entries, QChar letter) {
     QList<QByteArray> lines;
     const char16_t c = letter.toUpper().unicode();
     if (c < u'A' || c > u'Z') return lines;
-    for (const TSL& record : store.table(c - u'A')) lines.append(bytes(formatRecordLine(record.S, record.L)));
+    const std::size_t table = c - u'A';
+    for (RecordNumber r = entries.tableStarts[table]; r < entries.tableStarts[table + 1]; ++r) {
+        lines.append(bytes(formatRecordLine(entries.key(r), entries.expansion(r))));
+    }
     return lines;
 }
 

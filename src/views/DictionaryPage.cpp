@@ -7,14 +7,14 @@
 #include "controls/CounterText.h"
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
-#include "search/SearchRun.h"
-#include "search/SearchScheduler.h"
+#include "search/DictionarySearch.h"
 #include "store/Dictionary.h"
-#include "views/DictionarySource.h"
+#include "store/DictionarySource.h"
 #include "views/DictionaryText.h"
 #include "views/MeaningArrangement.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
+#include "views/SearchScheduler.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTextCharFormat>
 
+#include <optional>
 #include <utility>
 
 namespace termora {
@@ -222,7 +223,7 @@ void DictionaryPage::DoSearch() {
     // The results to be replaced point into the dictionary searched last;
     // it stays until they are gone.
     const std::shared_ptr<const Dictionary> previous = std::exchange(m_shown, m_source.current());
-    std::vector<const TSL*> hits;
+    std::vector<DictionaryHit> hits;
     const QString text = ui->Find->text();
     const auto bytes = dictionaryBytes(text);
     if (!text.isEmpty() && bytes) {
@@ -230,15 +231,15 @@ void DictionaryPage::DoSearch() {
         if (ui->m2->isChecked()) method = SearchMethod::Related;
         if (ui->m3->isChecked()) method = SearchMethod::ContainingText;
         if (ui->m4->isChecked()) method = SearchMethod::Anagram;
-        hits = runSearchInKeyOrder(*m_shown, *bytes, method, ui->chkSame->isChecked());
+        hits = findInKeyOrder(*m_shown, *bytes, method, ui->chkSame->isChecked());
     }
     // Both presentations are replaced in one step each, so neither redraws
     // while hits arrive.
     std::vector<std::string_view> keys;
     keys.reserve(hits.size());
-    for (const TSL* hit : hits) keys.push_back(hit->S);
+    for (const DictionaryHit hit : hits) keys.push_back(m_shown->key(hit));
     m_list->setKeys(std::move(keys));
-    m_grid->setRows(std::move(hits));
+    m_grid->setRows(*m_shown, std::move(hits));
     ui->Grid->sortByColumn(ResultGridModel::cAbr, Qt::AscendingOrder);
     setCounter(m_list->rowCount());
     if (m_list->rowCount() > 0 && ui->vsClassic->isChecked()) selectFirstKeyAndShow();
@@ -283,8 +284,8 @@ void DictionaryPage::vsClassicClick(QAbstractButton* sender) {
 void DictionaryPage::SALClick() {
     const int row = selectedRow(*ui->SAL);
     if (row >= 0 && ui->vsClassic->isChecked()) {
-        const TSL* record = m_shown->findKey(m_list->key(row));
-        if (record != nullptr) showExpansion(expansionText(record->L), m_shown->ownMeaningsFrom(*record));
+        const std::optional<DictionaryHit> hit = m_shown->findKey(m_list->key(row));
+        if (hit) showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit));
         else showExpansion(QString());
     }
     setCounter(row + 1, m_list->rowCount());
@@ -296,8 +297,8 @@ void DictionaryPage::GridSelectCell() {
     // the view keeps its text, as the Classic list does.
     const int row = selectedRow(*ui->Grid);
     if (row >= 0) {
-        const TSL& record = *m_grid->row(row);
-        showExpansion(expansionText(record.L), m_shown->ownMeaningsFrom(record));
+        const DictionaryHit hit = m_grid->row(row);
+        showExpansion(expansionText(m_shown->expansion(hit)), m_shown->ownMeaningsFrom(hit));
     }
     setGridCounter(row);
     ArrangeMeanings();
@@ -355,8 +356,8 @@ void DictionaryPage::Label4Click() {
     // count reads the stored texts, so it is the same in either view style.
     int total = 0;
     for (const std::string_view key : m_list->keys()) {
-        const TSL* record = m_shown->findKey(key);
-        const int markers = record != nullptr ? PosCount(QStringLiteral("<"), keyText(record->L)) : 0;
+        const std::optional<DictionaryHit> hit = m_shown->findKey(key);
+        const int markers = hit ? PosCount(QStringLiteral("<"), keyText(m_shown->expansion(*hit))) : 0;
         total += markers > 0 ? markers : 1;
     }
     if (m_list->rowCount() > 0) {

@@ -1,10 +1,10 @@
-// The start's rules: the command line, the terms it may look up, the
-// selected text made a term, and the hand-over messages.
+// The start's rules: the command line, the selected text made a term, and
+// the hand-over messages.
 
 #include "app/CommandLine.h"
 #include "app/InstanceProtocol.h"
-#include "app/LookupTerm.h"
 #include "app/SelectionTerm.h"
+#include "search/LookupTerm.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using Args = std::vector<std::string>;
 using launch::CommandLine;
 
 TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
-    const std::string longest(launch::kMaxTermLength, 'x');
+    const std::string longest(kMaxTermLength, 'x');
     const struct {
         Args args;
         std::optional<CommandLine> expected;  // nothing: a usage error
@@ -61,29 +61,6 @@ TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
         EXPECT_EQ(result.commandLine, c.expected) << shown;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << shown << ": " << result.error;
     }
-}
-
-TEST(LookupTerm, RefusesBrokenTextControlCharactersAndLengthInCharacters) {
-    const std::string euros = [] {
-        std::string text;
-        for (std::size_t i = 0; i < launch::kMaxTermLength; ++i) text += "\xe2\x82\xac";
-        return text;
-    }();
-    const struct {
-        std::string term;
-        std::optional<std::string> problem;
-    } cases[] = {
-        {"RAM", std::nullopt},
-        {"", std::nullopt},
-        {euros, std::nullopt},  // 256 characters in 768 bytes
-        {euros + "x", "is longer than 256 characters"},
-        {"a\nb", "holds a control character (U+000A)"},
-        {"a\x7f", "holds a control character (U+007F)"},
-        {"a\xc2\x85", "holds a control character (U+0085)"},
-        {"\xed\xa0\x80", "is not valid UTF-8"},  // an encoded surrogate
-        {"\xc0\xaf", "is not valid UTF-8"},      // overlong
-    };
-    for (const auto& c : cases) EXPECT_EQ(launch::termProblem(c.term), c.problem) << c.term;
 }
 
 TEST(SelectionTerm, FirstLineTrimmedAtMostAHundredCharacters) {

@@ -7,13 +7,13 @@
 #include "app/LookupRouter.h"
 #include "app/LookupServer.h"
 #include "app/TSAFrm.h"
+#include "common/AcronymStore.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
+#include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/ClipboardReader.h"
 #include "platform/Registry.h"
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
 #include "views/DictionaryPage.h"
 
 #include <QClipboard>
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(searchText(window), term);
         QVERIFY(window.dictionaryPage().isVisible());
         QVERIFY(child<QAbstractButton>(window, "spdFreeware")->isChecked());
-        const auto hits = runSearch(AcronymStore::builtIn(), term.toStdString(), SearchMethod(method), true);
+        const auto hits = testing::searchInKeyOrder(AcronymStore::builtIn(), term.toStdString(), SearchMethod(method), true);
         QVERIFY(!hits.empty());
         QCOMPARE(DictionaryControls(window.dictionaryPage()).SAL->model()->rowCount(), int(hits.size()));
         QCOMPARE(counter(window), QStringLiteral("[ 1 / %1 ]").arg(hits.size()));

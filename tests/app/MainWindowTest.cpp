@@ -11,7 +11,6 @@
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "platform/UserError.h"
-#include "store/AcronymStore.h"
 #include "store/generated/AcronymCounts.h"
 #include "views/DictionaryPage.h"
 #include "views/ResultListModel.h"
@@ -276,7 +275,6 @@ private slots:
         page.CariClick();
         QCoreApplication::processEvents();
         QVERIFY(page.resultList().rowCount() > 0);
-        QCOMPARE(termora::AcronymStore::builtIn().keyIndex(0).size(), termora::AcronymStore::builtIn().table(0).size());
         delete first;
     }
 

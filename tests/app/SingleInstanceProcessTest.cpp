@@ -5,12 +5,12 @@
 // What the first window shows is asked over the same socket.
 
 #include "base/TermoraConstants.h"
+#include "common/AcronymStore.h"
 #include "common/HangGuard.h"
 #include "common/RunningWindow.h"
+#include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ QString socketPath() { return paths::tempFile("instance.socket"); }
 
 // The counter of the window after an Exact search in the Classic view.
 QString counterAfterSearching(const QString& term) {
-    const auto hits = runSearch(AcronymStore::builtIn(), term.toStdString(), SearchMethod::Exact, true);
+    const auto hits = testing::searchInKeyOrder(AcronymStore::builtIn(), term.toStdString(), SearchMethod::Exact, true);
     return hits.empty() ? QStringLiteral("[ 0 ]") : QStringLiteral("[ 1 / %1 ]").arg(hits.size());
 }
 

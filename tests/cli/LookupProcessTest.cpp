@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TermoraConstants.h"
+#include "common/AcronymStore.h"
 #include "common/ReferenceSearch.h"
-#include "store/AcronymStore.h"
 #include "store/ShownLines.h"
 #include "store/UserFiles.h"
 

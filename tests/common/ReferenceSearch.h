@@ -3,9 +3,9 @@
 // order with the rules of MatchRules.h, the full listing appended, and a
 // stable sort with keyLess. The fast search is held to it.
 
-#include "search/MatchRules.h"
+#include "common/AcronymStore.h"
+#include "common/MatchRules.h"
 #include "search/SearchMethod.h"
-#include "store/AcronymStore.h"
 #include "store/KeyOrder.h"
 #include "store/KeyRules.h"
 

@@ -27,20 +27,16 @@ std::vector<std::string> keysOf(const std::vector<QuickResult>& results) {
     return keys;
 }
 
-desktopsearch::SearchedEntries entriesOf(const Dictionary& dictionary) {
-    return {dictionary.builtIn().entries(), dictionary.own()};
-}
-
 // The fixture's entries with a few of the user's: a key of their own, and
 // meanings added to RAM.
 const Dictionary& withUserEntries() {
     static const std::vector<UserEntry> user = {{"ZZQ", {"Zed Zed Queue"}}, {"ram", {"Rapid Access Mine"}}};
-    static const Dictionary dictionary(fixture::store(), user);
+    static const Dictionary dictionary(fixture::store().entries(), user);
     return dictionary;
 }
 
 TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorterKeysFirst) {
-    const Dictionary builtIn(fixture::store());
+    const Dictionary builtIn(fixture::store().entries());
     const struct {
         const Dictionary& dictionary;
         std::string typed;
@@ -76,25 +72,25 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         {withUserEntries(), "ram", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keysOf(desktopsearch::quickResults(entriesOf(c.dictionary), c.typed)), c.keys) << c.typed;
+        EXPECT_EQ(keysOf(desktopsearch::quickResults(c.dictionary, c.typed)), c.keys) << c.typed;
     }
 }
 
 TEST(QuickLookup, ResultsSayTheirFirstMeaningsAndWhetherTheyAreTheKeyTyped) {
-    const Dictionary builtIn(fixture::store());
-    EXPECT_EQ(desktopsearch::quickResults(entriesOf(builtIn), "sap"),
+    const Dictionary builtIn(fixture::store().entries());
+    EXPECT_EQ(desktopsearch::quickResults(builtIn, "sap"),
               (std::vector<QuickResult>{
                   {"SAP", "Service Access Point", true},
                   {"ASAP", "As Soon As Possible; Army Substance Abuse Program; Always Say A Prayer", false},
                   {"ISAPI", "Internet Server Application Programming Interface", false}}));
-    const auto ram = desktopsearch::quickResults(entriesOf(withUserEntries()), "ram");
+    const auto ram = desktopsearch::quickResults(withUserEntries(), "ram");
     ASSERT_FALSE(ram.empty());
     EXPECT_EQ(ram.front(), (QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}));
     EXPECT_FALSE(ram.back().sameKey);
 }
 
 TEST(QuickLookup, AResultsKeyIsLookedUpAgainExactlyAsGiven) {
-    const Dictionary builtIn(fixture::store());
+    const Dictionary builtIn(fixture::store().entries());
     const struct {
         const Dictionary& dictionary;
         std::string key;
@@ -117,7 +113,7 @@ TEST(QuickLookup, AResultsKeyIsLookedUpAgainExactlyAsGiven) {
         {withUserEntries(), "RAM", QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(desktopsearch::resultForKey(entriesOf(c.dictionary), c.key), c.result) << c.key;
+        EXPECT_EQ(desktopsearch::resultForKey(c.dictionary, c.key), c.result) << c.key;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "common/FixtureStore.h"
-#include "search/SearchRun.h"
+#include "common/StoreSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::vector<std::string> keys(const std::vector<const TSL*>& hits) {
 }
 
 std::vector<std::string> search(std::string_view text, SearchMethod method, bool same = true) {
-    return keys(runSearch(fixture::store(), text, method, same));
+    return keys(testing::searchInVisitingOrder(fixture::store(), text, method, same));
 }
 
 using Keys = std::vector<std::string>;
@@ -73,20 +73,18 @@ TEST(SearchRun, KeyStoredTwiceIsListedTwice) {
 
 TEST(SearchRun, FullListingCodeAppendsEveryRecordAfterTheMethodsHits) {
     const auto& store = fixture::store();
-    const auto hits = runSearch(store, kFullListingCode, SearchMethod::Related, true);
+    const auto hits = testing::searchInVisitingOrder(store, kFullListingCode, SearchMethod::Related, true);
     ASSERT_EQ(static_cast<int>(hits.size()), store.recordCount());  // no key holds the code
     EXPECT_EQ(hits.front()->S, "AbL [1]");                         // tables A..Z first,
     EXPECT_EQ(hits.back()->S, "3DRAM");                            // other initials last
 
-    const auto exact = runSearch(store, "80286", SearchMethod::Exact, true);
+    const auto exact = testing::searchInVisitingOrder(store, "80286", SearchMethod::Exact, true);
     EXPECT_EQ(keys(exact), Keys{"80286"});
-    EXPECT_EQ(runSearch(store, "27041995 ", SearchMethod::Exact, true).size(), 0u);
+    EXPECT_EQ(testing::searchInVisitingOrder(store, "27041995 ", SearchMethod::Exact, true).size(), 0u);
 }
 
 TEST(SortByKey, AlphabeticalIgnoringCase) {
-    auto hits = runSearch(fixture::store(), "a", SearchMethod::Related, true);
-    sortByKey(hits);
-    const auto sorted = keys(hits);
+    const auto sorted = keys(testing::searchInKeyOrder(fixture::store(), "a", SearchMethod::Related, true));
     ASSERT_GE(sorted.size(), 4u);
     EXPECT_EQ(sorted[0], "3DRAM");
     const std::vector<std::string> head(sorted.begin(), sorted.begin() + 6);

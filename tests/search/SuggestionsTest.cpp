@@ -1,11 +1,11 @@
 // "Did you mean": the index of near keys against the distance to every key,
 // and the suggestions over the fixture and a few entries of the user's.
 
+#include "common/AcronymStore.h"
 #include "common/FixtureStore.h"
 #include "search/EditDistance.h"
 #include "search/NearKeys.h"
 #include "search/Suggestions.h"
-#include "store/AcronymStore.h"
 
 #include <gtest/gtest.h>
 

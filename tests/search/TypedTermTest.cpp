@@ -1,9 +1,10 @@
 // The readings of a typed term, and the search through them over a small
 // dictionary whose keys differ in the ways people write them.
 
+#include "common/AcronymStore.h"
 #include "search/DictionarySearch.h"
 #include "search/TypedTerm.h"
-#include "store/AcronymStore.h"
+#include "store/Dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +149,10 @@ TEST(FindForgiving, TheFirstReadingThatFindsIsShownWithWhatWasSearched) {
         {"ZZQs.", SearchMethod::Exact, {}, ""},
         {"", SearchMethod::Exact, {}, ""},
     };
+    const Dictionary dictionary(entries());
     for (const auto& c : cases) {
         const ForgivingResult found = findForgiving(c.typed, [&](std::string_view text) {
-            return findInKeyOrder(entries(), nullptr, text, c.method, true);
+            return findInKeyOrder(dictionary, text, c.method, true);
         });
         Texts keys;
         for (const DictionaryHit hit : found.hits) keys.emplace_back(entries().key(hit.record));

@@ -9,6 +9,7 @@
 #include "search/DictionarySearch.h"
 #include "search/SearchMethod.h"
 #include "store/Checksum.h"
+#include "store/Dictionary.h"
 #include "store/UserEntriesCache.h"
 #include "store/UserFiles.h"
 
@@ -49,7 +50,8 @@ void writeWhole(const fs::path& path, const std::string& bytes) {
 // What a person finds: the hits of a few searches and of the full listing
 // (every entry), each with its expansion and where the user's meanings
 // begin, and the lines named as not loaded.
-std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLines) {
+std::string whatIsFound(std::unique_ptr<const OwnEntries> own, const std::vector<BadLine>& badLines) {
+    const Dictionary dictionary(builtIn(), std::move(own));
     std::string found;
     const std::pair<const char*, SearchMethod> searches[] = {
         {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
@@ -57,10 +59,9 @@ std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLi
     };
     for (const auto& [text, method] : searches) {
         found += std::string("search ") + text + "\n";
-        for (const DictionaryHit hit : findInKeyOrder(builtIn(), own, text, method, false)) {
-            const PackedEntries& set = hit.own ? own->entries() : builtIn();
-            found.append(set.key(hit.record)).append("\t").append(set.expansion(hit.record));
-            if (hit.own) found += "\t" + std::to_string(own->ownMeaningsFrom(hit.record));
+        for (const DictionaryHit hit : findInKeyOrder(dictionary, text, method, false)) {
+            found.append(dictionary.key(hit)).append("\t").append(dictionary.expansion(hit));
+            if (hit.own) found += "\t" + std::to_string(dictionary.ownMeaningsFrom(hit));
             found += "\n";
         }
     }
@@ -71,8 +72,8 @@ std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLi
 // The same without any cache: the files read, joined and packed.
 std::string foundWithoutCache(const std::string& folder) {
     const UserEntries user = userfiles::load(folder);
-    const auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
-    return whatIsFound(own.get(), user.badLines);
+    auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
+    return whatIsFound(std::move(own), user.badLines);
 }
 
 // Waits until the files have settled (UserFiles.h), so that a cache can be
@@ -82,8 +83,8 @@ void waitUntilSettled(const std::string& folder) {
 }
 
 // The load's outcome as text, so that a child process can hand it over.
-std::string outcomeOf(const usercache::LoadedEntries& loaded) {
-    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(loaded.own.get(), loaded.badLines);
+std::string outcomeOf(usercache::LoadedEntries loaded) {
+    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(std::move(loaded.own), loaded.badLines);
 }
 
 // Runs the action in a child process, first made an ordinary process when
@@ -300,10 +301,10 @@ TEST_F(UserEntriesCacheTest, FilesWithoutEntriesKeepTheirBadLinesInTheCache) {
     fs::remove(m_root / "data/dictionaries/b.tsv");
     waitUntilSettled(data());
     ASSERT_EQ(load().cache, CacheUse::Written);
-    const auto loaded = load();
+    auto loaded = load();
     EXPECT_EQ(loaded.cache, CacheUse::Read);
     EXPECT_EQ(loaded.own, nullptr);
-    EXPECT_EQ(outcomeOf(loaded), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
+    EXPECT_EQ(outcomeOf(std::move(loaded)), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
 }
 
 TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
@@ -345,11 +346,11 @@ TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
             // The checksum after the eight bytes of the magic covers the rest.
             const std::uint64_t checksum = checksum64(std::string_view(*bytes).substr(16));
             std::memcpy(bytes->data() + 8, &checksum, sizeof checksum);
-            const auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
+            auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
             if (!read) {
                 ++refused;
             } else if (read->own) {
-                whatIsFound(read->own.get(), read->badLines);
+                whatIsFound(std::move(read->own), read->badLines);
             }
         }
     }

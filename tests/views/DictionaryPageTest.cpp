@@ -9,7 +9,7 @@
 #include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
+#include "store/DictionarySource.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 
@@ -62,7 +62,7 @@ class DictionaryPageTest : public QObject {
     Q_OBJECT
 
 private:
-    termora::DictionarySource m_source{termora::fixture::store()};
+    termora::DictionarySource m_source{termora::DictionaryReader(termora::fixture::store().entries())};
     std::unique_ptr<DictionaryPage> m_page;
     std::optional<termora::testing::DictionaryControls> ui;
 

@@ -11,7 +11,7 @@
 #include "common/TestFiles.h"
 #include "platform/UserDataFolder.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
+#include "store/DictionarySource.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -103,8 +103,8 @@ private slots:
         QVERIFY(termora::testing::writeFile(m_data.filePath("New.txt"), "(S:'ram';L:'Rapid Access Mine'),\r\n"));
         QVERIFY(termora::testing::writeFile(m_data.filePath("dictionaries/mine.tsv"),
                                             "ZZQ\t<1> Zed's Queue <2> Zebra Quay\nASAP\tAnother Sap\nzzq\tZulu\n"));
-        m_source.emplace(termora::fixture::store(), m_data.path().toStdString() + "/",
-                         termora::paths::userCacheFolder());
+        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
+                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
     }
     void init() {
         m_page = std::make_unique<DictionaryPage>(*m_source);

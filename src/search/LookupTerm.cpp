@@ -1,10 +1,10 @@
-#include "app/LookupTerm.h"
+#include "search/LookupTerm.h"
 
 #include "platform/Windows1252.h"
 
 #include <cstdio>
 
-namespace termora::launch {
+namespace termora {
 namespace {
 
 // The scalar starting at text[at] of well-formed UTF-8; moves at past it.
@@ -36,4 +36,4 @@ std::optional<std::string> termProblem(std::string_view utf8) {
     return std::nullopt;
 }
 
-}  // namespace termora::launch
+}  // namespace termora

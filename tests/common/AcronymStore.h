@@ -1,8 +1,9 @@
 #pragma once
-// The 27 LetterBuckets: each table of records with its key index, the
-// table's keys in table order (position i belongs to record i), over a set
-// of packed entries that the search methods scan. The built-in store is
-// created once and shared by every window for the program's life.
+// For the tests: the 27 LetterBuckets, each table of records with its key
+// index, the table's keys in table order (position i belongs to record i),
+// over a set of packed entries: the form in which the tests state the
+// dictionary's rules record by record. The programs search the packed
+// entries themselves (store/Dictionary.h).
 
 #include "store/PackedEntries.h"
 #include "store/RecordLine.h"

@@ -1,4 +1,4 @@
-#include "search/SearchScheduler.h"
+#include "views/SearchScheduler.h"
 
 #include <QScopeGuard>
 

@@ -1,15 +1,15 @@
 #pragma once
-// The rule a term must keep to be looked up in the window: well-formed
-// UTF-8, at most kMaxTermLength characters, no control characters (the
-// search box holds one line). The command line and the hand-over to a
-// running Termora both check it.
+// The rule a term must keep to be looked up: well-formed UTF-8, at most
+// kMaxTermLength characters, no control characters (the window's search box
+// holds one line). The window's command line, a request passed on to the
+// running Termora and the desktop's search all check it.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace termora::launch {
+namespace termora {
 
 inline constexpr std::size_t kMaxTermLength = 256;
 
@@ -17,4 +17,4 @@ inline constexpr std::size_t kMaxTermLength = 256;
 // ("is not valid UTF-8"), or nothing when it can.
 std::optional<std::string> termProblem(std::string_view utf8);
 
-}  // namespace termora::launch
+}  // namespace termora

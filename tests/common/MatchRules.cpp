@@ -1,4 +1,4 @@
-#include "search/MatchRules.h"
+#include "common/MatchRules.h"
 
 #include "store/KeyRules.h"
 

@@ -1,4 +1,4 @@
-#include "store/AcronymStore.h"
+#include "common/AcronymStore.h"
 
 #include "store/AcronymTables.h"
 
