@@ -14,7 +14,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 using namespace termora;
