@@ -5,6 +5,7 @@
 // the window loads them through here.
 
 #include "store/OwnEntries.h"
+#include "store/UserEntriesCache.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,8 @@ inline constexpr std::size_t kBadLinesTold = 20;
 
 // The user's entries beside the built-in ones, or nullptr when there are
 // none; each line that cannot be loaded is told once (at most kBadLinesTold,
-// then how many more).
-std::unique_ptr<const OwnEntries> loadOwnEntries(const std::function<void(const std::string&)>& tell);
+// then how many more). Read through the cache as far as the reading says.
+std::unique_ptr<const OwnEntries> loadOwnEntries(const std::function<void(const std::string&)>& tell,
+                                                 usercache::Reading reading = usercache::Reading::Whole);
 
 }  // namespace termora::cli

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -48,15 +49,41 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
     return std::nullopt;
 }
 
-int answerTerm(const cli::LookupOptions& options, const cli::LookupData& dictionary) {
+// The dictionary the answers come from. The user's set is read from its
+// cache as the searches come to it; a search that finds the cache cut short
+// or changed since (it is removed then) runs again over the set read anew.
+class SearchedEntries {
+public:
+    explicit SearchedEntries(bool userEntries)
+        : m_own(userEntries ? cli::loadOwnEntries(tell, usercache::Reading::AsSearched) : nullptr) {}
+
+    const cli::LookupData& lookupData() const { return m_data; }
+
+    std::vector<DictionaryHit> lookUp(const cli::LookupOptions& options, std::string_view term1252) {
+        try {
+            return cli::lookUp(m_data, options, term1252);
+        } catch (const OwnEntriesUnreadable&) {
+            // Its lines that cannot be loaded were told at the start.
+            m_own = cli::loadOwnEntries([](const std::string&) {});
+            m_data.own = m_own.get();
+            return cli::lookUp(m_data, options, term1252);
+        }
+    }
+
+private:
+    std::unique_ptr<const OwnEntries> m_own;
+    cli::LookupData m_data{data::kAcronymEntries, data::kShownLines, m_own.get()};
+};
+
+int answerTerm(const cli::LookupOptions& options, SearchedEntries& dictionary) {
     const cp1252::Conversion term = cp1252::fromUtf8(options.term);
     if (const auto problem = termProblem(term, "TERM")) {
         tell(*problem);
         return 2;
     }
-    const auto hits = cli::lookUp(dictionary, options, term.bytes);
+    const auto hits = dictionary.lookUp(options, term.bytes);
     cli::OutputBuffer out(STDOUT_FILENO);
-    cli::printHits(dictionary, options.form, hits, out);
+    cli::printHits(dictionary.lookupData(), options.form, hits, out);
     if (const int code = out.flush(); code != 0) return outputFailure(code);
     return hits.empty() ? 1 : 0;
 }
@@ -66,7 +93,7 @@ int answerTerm(const cli::LookupOptions& options, const cli::LookupData& diction
 // answers and terms pair up even where a term finds nothing or is refused.
 class InputTerms {
 public:
-    InputTerms(const cli::LookupOptions& options, const cli::LookupData& dictionary)
+    InputTerms(const cli::LookupOptions& options, SearchedEntries& dictionary)
         : m_options(options), m_dictionary(dictionary), m_out(STDOUT_FILENO) {}
 
     int answerAll() {
@@ -103,15 +130,15 @@ private:
             tell(*problem);
             m_refused = true;
         } else {
-            hits = cli::lookUp(m_dictionary, m_options, term.bytes);
+            hits = m_dictionary.lookUp(m_options, term.bytes);
         }
         m_found = m_found || !hits.empty();
-        cli::printHits(m_dictionary, m_options.form, hits, m_out);
+        cli::printHits(m_dictionary.lookupData(), m_options.form, hits, m_out);
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
     }
 
     const cli::LookupOptions& m_options;
-    const cli::LookupData& m_dictionary;
+    SearchedEntries& m_dictionary;
     cli::OutputBuffer m_out;
     std::string m_pending;
     int m_lineNumber = 0;
@@ -135,8 +162,7 @@ int main(int argc, char** argv) {
         const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
-    const std::unique_ptr<const OwnEntries> own = parsed.options->userEntries ? cli::loadOwnEntries(tell) : nullptr;
-    const cli::LookupData dictionary{data::kAcronymEntries, data::kShownLines, own.get()};
+    SearchedEntries dictionary(parsed.options->userEntries);
     if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
     return answerTerm(*parsed.options, dictionary);
 }

@@ -18,12 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -329,31 +331,120 @@ TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "cache/termora"), fs::directory_iterator()), 1);
 }
 
-// Someone who means harm may give the cache any bytes and a checksum that
-// fits them: each byte changed in turn, the cache is refused or read, and
-// reading it never leaves its bytes (the sanitizers watch).
+// The cache's bytes in a file of their own, read back as load reads them.
+std::optional<usercache::CachedEntries> readBack(const std::string& bytes, const std::string& fingerprint,
+                                                 usercache::Reading reading) {
+    const int fd = ::memfd_create("cache", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) ADD_FAILURE() << "no memfd";
+    auto read = usercache::readCache(fd, builtIn(), fingerprint, reading);
+    ::close(fd);
+    return read;
+}
+
+// Someone who means harm may give the cache any bytes and checksums that
+// fit them: each byte changed in turn, the cache is refused, or read (whole
+// at once, or as the searches come to it), and reading it never leaves its
+// bytes (the sanitizers watch).
 TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
     const usercache::LoadedEntries made = load();
     const std::string fingerprint = userfiles::survey(data()).fingerprint;
     const std::string valid = usercache::cacheBytes(builtIn(), fingerprint, made.own.get(), made.badLines);
-    ASSERT_TRUE(usercache::readCache(valid, nullptr, builtIn(), fingerprint));
+    for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+        const auto read = readBack(valid, fingerprint, reading);
+        ASSERT_TRUE(read && read->own);
+        EXPECT_EQ(whatIsFound(read->own.get(), read->badLines), foundWithoutCache(data()));
+    }
     int refused = 0;
     for (std::size_t at = 16; at < valid.size(); ++at) {
         for (const unsigned char flip : {0x01, 0x80, 0xff}) {
-            auto bytes = std::make_shared<std::string>(valid);
-            (*bytes)[at] = static_cast<char>((*bytes)[at] ^ flip);
-            // The checksum after the eight bytes of the magic covers the rest.
-            const std::uint64_t checksum = checksum64(std::string_view(*bytes).substr(16));
-            std::memcpy(bytes->data() + 8, &checksum, sizeof checksum);
-            const auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
-            if (!read) {
-                ++refused;
-            } else if (read->own) {
-                whatIsFound(read->own.get(), read->badLines);
+            std::string bytes = valid;
+            bytes[at] = static_cast<char>(bytes[at] ^ flip);
+            bytes = usercache::withChecksums(std::move(bytes));
+            for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+                const auto read = readBack(bytes, fingerprint, reading);
+                try {
+                    if (!read) {
+                        ++refused;
+                    } else if (read->own) {
+                        whatIsFound(read->own.get(), read->badLines);
+                    }
+                } catch (const OwnEntriesUnreadable&) {
+                    ++refused;
+                }
             }
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+// Entries enough for a cache of many blocks, which a search reads a few at a time.
+std::string manyLines() {
+    std::string lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tAlpha meaning number " + std::to_string(i) + "\n";
+    }
+    return lines;
+}
+
+// A cache cut short, changed, removed or replaced while a program holds the
+// set it read (cleaning tools cut files to nothing in place): the program
+// goes on; a set read whole finds what it found, one read as searched finds
+// it too while the cache holds what it read, and otherwise its search fails
+// with OwnEntriesUnreadable and the cache is removed. The next load finds what
+// the files hold. Each case runs in a child process, whose death (a SIGBUS)
+// the test would see.
+TEST_F(UserEntriesCacheTest, ACacheChangedUnderARunningProgramCostsNoEntry) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> change;
+        bool searchFails;  // as searched
+    } cases[] = {
+        {"cut to nothing", [](const fs::path& file) { fs::resize_file(file, 0); }, true},
+        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, true},
+        // in the middle of the texts, in a block that the first search does not read
+        {"a meaning changed in place",
+         [](const fs::path& file) {
+             const int fd = ::open(file.c_str(), O_WRONLY);
+             const auto at = static_cast<off_t>(readWhole(file).find("number 3001"));
+             EXPECT_EQ(::pwrite(fd, "N", 1, at), 1);
+             ::close(fd);
+         },
+         true},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, false},
+        {"replaced by another cache", [](const fs::path& file) {
+             writeWhole(file.string() + ".new", "other");
+             fs::rename(file.string() + ".new", file);
+         },
+         false},
+    };
+    write("dictionaries/many.tsv", manyLines());
+    waitUntilSettled(data());
+    const std::string expected = foundWithoutCache(data());
+    for (const auto& c : cases) {
+        for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+            SCOPED_TRACE(std::string(c.what) + (reading == usercache::Reading::Whole ? ", read whole" : ", as searched"));
+            fs::remove(cacheFile());
+            ASSERT_EQ(load().cache, CacheUse::Written);
+            ASSERT_GT(fs::file_size(cacheFile()), 20 * 16 * 1024);
+            const std::string outcome = termora::testing::textFromChild([&] {
+                const auto loaded = usercache::load(builtIn(), data(), cacheFolder(), reading);
+                if (loaded.cache != CacheUse::Read) return std::string("not read");
+                // A search of one table reads a few blocks before the change.
+                findInKeyOrder(builtIn(), loaded.own.get(), "aaq10", SearchMethod::Exact, false);
+                c.change(cacheFile());
+                try {
+                    return whatIsFound(loaded.own.get(), loaded.badLines);
+                } catch (const OwnEntriesUnreadable&) {
+                    return std::string(fs::exists(cacheFile()) ? "unreadable, the cache kept" : "unreadable");
+                }
+            });
+            const bool fails = c.searchFails && reading == usercache::Reading::AsSearched;
+            EXPECT_TRUE(outcome == (fails ? "unreadable" : expected)) << outcome.substr(0, 200);
+            const auto next = load();
+            EXPECT_EQ(next.cache, CacheUse::Written);
+            EXPECT_TRUE(whatIsFound(next.own.get(), next.badLines) == expected);
+        }
+    }
 }
 
 }  // namespace
