@@ -232,6 +232,13 @@ private:
     fs::path m_folder;
 };
 
+// Waits until the user's files have settled, so that a cache is made of them.
+void waitUntilSettled(const UserFiles& files) {
+    while (!termora::userfiles::survey(files.path("")).settled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
     const UserFiles files;
     files.write("New.txt", "(S:'ram';L:'Rapid Access Mine'),\r\n(S:'TOOLONGTOBEAKEYATALL';L:'x'),\r\n");
@@ -286,16 +293,11 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     files.write("dictionaries/team.csv", "key,meaning\nZZQX,\"Zed, Queue\"\n");
     const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora";
     const fs::path cache = folder / "user-entries.cache";
-    const auto settle = [&] {
-        while (!termora::userfiles::survey(files.path("")).settled()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     const auto inode = [](const fs::path& path) {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
     };
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed, Queue\n");
     ASSERT_TRUE(fs::is_regular_file(cache));
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
@@ -305,10 +307,68 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     EXPECT_EQ(inode(cache), made);  // read, not made again
 
     files.write("dictionaries/team.csv", "ZZQX,Zed Quiz\n");
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed Quiz\n");
     EXPECT_NE(inode(cache), made);
     fs::remove_all(folder);
+}
+
+// Cleaning tools cut caches to nothing in place. termora-lookup answering
+// terms from standard input goes on when its cache is cut between two terms
+// (the second reads parts of it the first did not): it answers from the
+// files, and the next process finds a cache made anew.
+TEST(LookupProcess, ACacheCutShortUnderALookupCostsNoAnswer) {
+    const UserFiles files;
+    std::string lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tMeaning number " + std::to_string(i) + "\n";
+    }
+    files.write("dictionaries/many.tsv", lines);
+    waitUntilSettled(files);
+    const std::string first = lookup("aaq10").out;
+    const std::string second = lookup("zzq5999").out;
+    ASSERT_EQ(second, "ZZQ5999\tMeaning number 5999\n");
+    const fs::path cache = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora/user-entries.cache";
+    ASSERT_TRUE(fs::is_regular_file(cache));
+
+    int terms[2];
+    int answers[2];
+    ASSERT_EQ(::pipe(terms), 0);
+    ASSERT_EQ(::pipe(answers), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(terms[0], STDIN_FILENO);
+        ::dup2(answers[1], STDOUT_FILENO);
+        for (const int fd : {terms[0], terms[1], answers[0], answers[1]}) ::close(fd);
+        ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(terms[0]);
+    ::close(answers[1]);
+    const auto readAnswers = [&](bool untilAnswered) {
+        std::string out;
+        char buffer[4096];
+        while (!(untilAnswered && out.ends_with("\n\n"))) {
+            const ssize_t got = ::read(answers[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, std::size_t(got));
+        }
+        return out;
+    };
+    EXPECT_EQ(::write(terms[1], "aaq10\n", 6), 6);
+    const std::string firstAnswer = readAnswers(true);
+    fs::resize_file(cache, 0);
+    EXPECT_EQ(::write(terms[1], "zzq5999\n", 8), 8);
+    ::close(terms[1]);
+    const std::string secondAnswer = readAnswers(false);
+    ::close(answers[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(firstAnswer, first + "\n");
+    EXPECT_EQ(secondAnswer, second + "\n");
+    EXPECT_EQ(lookup("zzq5999").out, second);
+    EXPECT_GT(fs::file_size(cache), 0u);
 }
 
 TEST(LookupProcess, LengthFilterKeepsOnlyThatLength) {
