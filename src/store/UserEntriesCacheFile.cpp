@@ -13,7 +13,7 @@
 namespace termora::usercache {
 
 CacheFile::CacheFile(int fd, std::size_t size, std::string path, RecordNumber builtInCount)
-    : m_copy(fd, size), m_path(std::move(path)), m_builtInCount(builtInCount) {
+    : m_file(fd, size), m_path(std::move(path)), m_builtInCount(builtInCount) {
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
         m_device = info.st_dev;
@@ -22,8 +22,8 @@ CacheFile::CacheFile(int fd, std::size_t size, std::string path, RecordNumber bu
 }
 
 bool CacheFile::open() {
-    if (m_copy.size() < sizeof(format::Header) || !m_copy.read(0, sizeof(format::Header))) return false;
-    const std::string_view bytes = m_copy.bytes();
+    if (m_file.size() < sizeof(format::Header) || !m_file.read(0, sizeof(format::Header))) return false;
+    const std::string_view bytes = m_file.bytes();
     std::memcpy(&m_header, bytes.data(), sizeof m_header);
     if (!std::equal(std::begin(format::kMagic), std::end(format::kMagic), m_header.magic) ||
         m_header.formatVersion != format::kVersion || m_header.byteOrder != format::kByteOrder ||
@@ -47,7 +47,7 @@ bool CacheFile::open() {
             return false;
         }
     }
-    if (!m_copy.read(checksums.offset, checksums.size) ||
+    if (!m_file.read(checksums.offset, checksums.size) ||
         checksum64(bytes.substr(checksums.offset, checksums.size)) != m_header.blockChecksumsChecksum) {
         return false;
     }
@@ -73,11 +73,11 @@ bool CacheFile::readBlocks(std::uint64_t offset, std::uint64_t size) const {
         const std::uint64_t from = sizeof(format::Header) + block * format::kBlockSize;
         const std::uint64_t to =
             std::min<std::uint64_t>(sizeof(format::Header) + end * format::kBlockSize, m_blocksEnd);
-        if (!m_copy.read(from, to - from)) return false;
+        if (!m_file.read(from, to - from)) return false;
         for (; block < end; ++block) {
             const std::uint64_t start = sizeof(format::Header) + block * format::kBlockSize;
             const std::string_view bytes =
-                m_copy.bytes().substr(start, std::min<std::uint64_t>(format::kBlockSize, to - start));
+                m_file.bytes().substr(start, std::min<std::uint64_t>(format::kBlockSize, to - start));
             if (checksum64(bytes) != m_blockChecksums[block]) return false;
             m_blockRead[block] = true;
         }
@@ -86,12 +86,12 @@ bool CacheFile::readBlocks(std::uint64_t offset, std::uint64_t size) const {
 }
 
 bool CacheFile::readAt(const char* at, std::size_t size) const {
-    return readBlocks(static_cast<std::uint64_t>(at - m_copy.bytes().data()), size);
+    return readBlocks(static_cast<std::uint64_t>(at - m_file.bytes().data()), size);
 }
 
 std::string_view CacheFile::view(format::Section section) const {
     const format::Place& place = m_header.sections[section];
-    return m_copy.bytes().substr(place.offset, place.size);
+    return m_file.bytes().substr(place.offset, place.size);
 }
 
 template <typename T>

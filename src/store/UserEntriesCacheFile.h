@@ -1,14 +1,14 @@
 #pragma once
 // A cache file of the user's entries (UserEntriesCacheFormat.h) read as far
 // as it is needed: its header and block checksums when it is opened, each
-// block the first time something in it is read. What is read is copied
-// into the process's own memory (FileCopy.h), so that cutting the file
-// short or replacing it later harms nothing read before; what is read later
-// is checked against the block checksums, so that a changed file is noticed.
+// block the first time something in it is read, checked against its
+// checksum. The file's bytes stay as they were when it is cut short or
+// written while the process runs (MappedFile.h); where they cannot be kept
+// so, a block the file no longer holds, or holds changed, fails its read.
 // As the reader of the set it holds (OwnEntries.h), it reads the parts a
 // search comes to and checks that they lie inside the set.
 
-#include "platform/FileCopy.h"
+#include "platform/MappedFile.h"
 #include "store/OwnEntries.h"
 #include "store/UserEntriesCacheFormat.h"
 
@@ -72,7 +72,7 @@ private:
     bool readKeyOrderNow() const;
     [[noreturn]] void fail() const;
 
-    posixio::FileCopy m_copy;
+    posixio::MappedFile m_file;
     std::string m_path;
     dev_t m_device = 0;
     ino_t m_inode = 0;

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -313,10 +314,55 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     fs::remove_all(folder);
 }
 
+// termora-lookup answering two terms from standard input, its cache cut to
+// nothing between them: the two answers, then the exit status.
+std::vector<std::string> answersAroundACut(const fs::path& cache, const char* firstTerm, const char* secondTerm) {
+    int terms[2];
+    int answers[2];
+    if (::pipe(terms) != 0 || ::pipe(answers) != 0) return {"(no pipe)"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(terms[0], STDIN_FILENO);
+        ::dup2(answers[1], STDOUT_FILENO);
+        for (const int fd : {terms[0], terms[1], answers[0], answers[1]}) ::close(fd);
+        ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(terms[0]);
+    ::close(answers[1]);
+    // Until the answer's empty line, or the end.
+    const auto readAnswer = [&] {
+        std::string out;
+        char buffer[4096];
+        while (!out.ends_with("\n\n")) {
+            const ssize_t got = ::read(answers[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, std::size_t(got));
+        }
+        return out;
+    };
+    std::vector<std::string> outcome;
+    const auto ask = [&](const char* term) {
+        const std::string line = std::string(term) + "\n";
+        if (::write(terms[1], line.data(), line.size()) != ssize_t(line.size())) outcome.push_back("(not asked)");
+        outcome.push_back(readAnswer());
+    };
+    ask(firstTerm);
+    fs::resize_file(cache, 0);
+    ask(secondTerm);
+    ::close(terms[1]);
+    ::close(answers[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.push_back(WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "killed");
+    return outcome;
+}
+
 // Cleaning tools cut caches to nothing in place. termora-lookup answering
-// terms from standard input goes on when its cache is cut between two terms
-// (the second reads parts of it the first did not): it answers from the
-// files, and the next process finds a cache made anew.
+// terms from standard input goes on when its cache is cut between two terms,
+// the second reading parts of it that the first did not: from the bytes it
+// kept, or, when another process keeps the cache open for writing (so that
+// they cannot be kept), from the files. The next process makes the cache anew.
 TEST(LookupProcess, ACacheCutShortUnderALookupCostsNoAnswer) {
     const UserFiles files;
     std::string lines;
@@ -329,46 +375,15 @@ TEST(LookupProcess, ACacheCutShortUnderALookupCostsNoAnswer) {
     const std::string second = lookup("zzq5999").out;
     ASSERT_EQ(second, "ZZQ5999\tMeaning number 5999\n");
     const fs::path cache = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora/user-entries.cache";
-    ASSERT_TRUE(fs::is_regular_file(cache));
-
-    int terms[2];
-    int answers[2];
-    ASSERT_EQ(::pipe(terms), 0);
-    ASSERT_EQ(::pipe(answers), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(terms[0], STDIN_FILENO);
-        ::dup2(answers[1], STDOUT_FILENO);
-        for (const int fd : {terms[0], terms[1], answers[0], answers[1]}) ::close(fd);
-        ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "-", static_cast<char*>(nullptr));
-        ::_exit(127);
+    for (const bool keptOpenForWriting : {false, true}) {
+        SCOPED_TRACE(keptOpenForWriting ? "kept open for writing" : "");
+        ASSERT_EQ(lookup("zzq5999").out, second);  // the cache made again
+        ASSERT_GT(fs::file_size(cache), 0u);
+        const int writer = keptOpenForWriting ? ::open(cache.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+        EXPECT_EQ(answersAroundACut(cache, "aaq10", "zzq5999"),
+                  (std::vector<std::string>{first + "\n", second + "\n", "exit 0"}));
+        if (writer >= 0) ::close(writer);
     }
-    ::close(terms[0]);
-    ::close(answers[1]);
-    const auto readAnswers = [&](bool untilAnswered) {
-        std::string out;
-        char buffer[4096];
-        while (!(untilAnswered && out.ends_with("\n\n"))) {
-            const ssize_t got = ::read(answers[0], buffer, sizeof buffer);
-            if (got <= 0) break;
-            out.append(buffer, std::size_t(got));
-        }
-        return out;
-    };
-    EXPECT_EQ(::write(terms[1], "aaq10\n", 6), 6);
-    const std::string firstAnswer = readAnswers(true);
-    fs::resize_file(cache, 0);
-    EXPECT_EQ(::write(terms[1], "zzq5999\n", 8), 8);
-    ::close(terms[1]);
-    const std::string secondAnswer = readAnswers(false);
-    ::close(answers[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(firstAnswer, first + "\n");
-    EXPECT_EQ(secondAnswer, second + "\n");
-    EXPECT_EQ(lookup("zzq5999").out, second);
-    EXPECT_GT(fs::file_size(cache), 0u);
 }
 
 TEST(LookupProcess, LengthFilterKeepsOnlyThatLength) {

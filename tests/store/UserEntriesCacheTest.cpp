@@ -388,16 +388,17 @@ std::string manyLines() {
 
 // A cache cut short, changed, removed or replaced while a program holds the
 // set it read (cleaning tools cut files to nothing in place): the program
-// goes on; a set read whole finds what it found, one read as searched finds
-// it too while the cache holds what it read, and otherwise its search fails
-// with OwnEntriesUnreadable and the cache is removed. The next load finds what
-// the files hold. Each case runs in a child process, whose death (a SIGBUS)
-// the test would see.
+// goes on and finds what it found. The cache's bytes stay as they were
+// (MappedFile.h), unless some process keeps it open for writing; then a set
+// read as searched fails the search that reads what the cache no longer
+// holds with OwnEntriesUnreadable, and the cache is removed. The next load
+// finds what the files hold. Each case runs in a child process, whose death
+// (a SIGBUS) the test would see.
 TEST_F(UserEntriesCacheTest, ACacheChangedUnderARunningProgramCostsNoEntry) {
     const struct {
         const char* what;
         std::function<void(const fs::path& file)> change;
-        bool searchFails;  // as searched
+        bool noticed;  // by a set read as searched, without a lease
     } cases[] = {
         {"cut to nothing", [](const fs::path& file) { fs::resize_file(file, 0); }, true},
         {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, true},
@@ -422,27 +423,32 @@ TEST_F(UserEntriesCacheTest, ACacheChangedUnderARunningProgramCostsNoEntry) {
     const std::string expected = foundWithoutCache(data());
     for (const auto& c : cases) {
         for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
-            SCOPED_TRACE(std::string(c.what) + (reading == usercache::Reading::Whole ? ", read whole" : ", as searched"));
-            fs::remove(cacheFile());
-            ASSERT_EQ(load().cache, CacheUse::Written);
-            ASSERT_GT(fs::file_size(cacheFile()), 20 * 16 * 1024);
-            const std::string outcome = termora::testing::textFromChild([&] {
-                const auto loaded = usercache::load(builtIn(), data(), cacheFolder(), reading);
-                if (loaded.cache != CacheUse::Read) return std::string("not read");
-                // A search of one table reads a few blocks before the change.
-                findInKeyOrder(builtIn(), loaded.own.get(), "aaq10", SearchMethod::Exact, false);
-                c.change(cacheFile());
-                try {
-                    return whatIsFound(loaded.own.get(), loaded.badLines);
-                } catch (const OwnEntriesUnreadable&) {
-                    return std::string(fs::exists(cacheFile()) ? "unreadable, the cache kept" : "unreadable");
-                }
-            });
-            const bool fails = c.searchFails && reading == usercache::Reading::AsSearched;
-            EXPECT_TRUE(outcome == (fails ? "unreadable" : expected)) << outcome.substr(0, 200);
-            const auto next = load();
-            EXPECT_EQ(next.cache, CacheUse::Written);
-            EXPECT_TRUE(whatIsFound(next.own.get(), next.badLines) == expected);
+            for (const bool keptOpenForWriting : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (reading == usercache::Reading::Whole ? ", read whole" : ", as searched") +
+                             (keptOpenForWriting ? ", kept open for writing" : ""));
+                fs::remove(cacheFile());
+                ASSERT_EQ(load().cache, CacheUse::Written);
+                ASSERT_GT(fs::file_size(cacheFile()), 20 * 16 * 1024);
+                const std::string outcome = termora::testing::textFromChild([&] {
+                    // left open: the child ends with the outcome
+                    if (keptOpenForWriting) ::open(cacheFile().c_str(), O_WRONLY);
+                    const auto loaded = usercache::load(builtIn(), data(), cacheFolder(), reading);
+                    if (loaded.cache != CacheUse::Read) return std::string("not read");
+                    // A search of one table reads a few blocks before the change.
+                    findInKeyOrder(builtIn(), loaded.own.get(), "aaq10", SearchMethod::Exact, false);
+                    c.change(cacheFile());
+                    try {
+                        return whatIsFound(loaded.own.get(), loaded.badLines);
+                    } catch (const OwnEntriesUnreadable&) {
+                        return std::string(fs::exists(cacheFile()) ? "unreadable, the cache kept" : "unreadable");
+                    }
+                });
+                const bool fails = c.noticed && reading == usercache::Reading::AsSearched && keptOpenForWriting;
+                EXPECT_TRUE(outcome == (fails ? "unreadable" : expected)) << outcome.substr(0, 200);
+                const auto next = load();
+                EXPECT_EQ(next.cache, CacheUse::Written);
+                EXPECT_TRUE(whatIsFound(next.own.get(), next.badLines) == expected);
+            }
         }
     }
 }
