@@ -17,7 +17,10 @@
 namespace termora {
 
 // The hits in key order; with no user's set (own is nullptr), those of the
-// built-in set alone.
+// built-in set alone. Of the user's set it first asks for what it reads, and
+// every part of the hits it returns (OwnEntries::readScanned, readRecords):
+// a set read from its cache as searched throws OwnEntriesUnreadable when
+// the cache no longer holds them.
 std::vector<DictionaryHit> findInKeyOrder(const PackedEntries& builtIn, const OwnEntries* own, std::string_view text,
                                           SearchMethod method, bool sameLength);
 
