@@ -153,7 +153,14 @@ MappedFile::~MappedFile() {
 
 bool MappedFile::read(std::size_t offset, std::size_t size) const {
     if (m_address == nullptr || offset > m_size || size > m_size - offset) return false;
-    if (isMapped()) return true;
+    if (isMapped()) {
+        // Pages mapped in one call cost far less than a fault each; without
+        // it (an older kernel), they come in as they are touched.
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t from = offset / page * page;
+        ::madvise(static_cast<char*>(m_address) + from, offset + size - from, MADV_POPULATE_READ);
+        return true;
+    }
     char* into = static_cast<char*>(m_address) + offset;
     while (size > 0) {
         const ssize_t got = ::pread(m_fd, into, size, static_cast<off_t>(offset));

@@ -67,7 +67,9 @@ class OwnEntriesReader {
 public:
     virtual ~OwnEntriesReader() = default;
     virtual void readScanned(ScannedPart part, RecordNumber first, RecordNumber end) const = 0;
-    // Every part of each record.
+    // What is read of the records a search found: their keys and
+    // expansions, key ranks, stripped lengths, the built-in records they
+    // replace and where the user's meanings begin.
     virtual void readRecords(std::span<const RecordNumber> records) const = 0;
     virtual void readKeyOrder() const = 0;
 };

@@ -146,39 +146,39 @@ bool CacheFile::readParts() {
            parts.replacedBy.size() == e.count() && parts.ownFrom.size() == e.count();
 }
 
-// A part of the records first up to end, table by table, each whole table
-// once.
-bool CacheFile::readTables(Part part, RecordNumber first, RecordNumber end) const {
+// Pieces of the records first up to end, in the order given, table by
+// table, each piece of a whole table once.
+bool CacheFile::readTables(std::initializer_list<Piece> pieces, RecordNumber first, RecordNumber end) const {
     const auto& tables = m_parts.entries.tableStarts;
     if (first > end || end > m_parts.entries.count()) return false;
     for (std::size_t t = 0; t + 1 < tables.size(); ++t) {
         const RecordNumber from = std::max(first, tables[t]);
         const RecordNumber to = std::min(end, tables[t + 1]);
-        if (from >= to || m_tablesRead[part][t] || m_tablesRead[kWholeRecords][t]) continue;
-        if (!readStretch(part, from, to)) return false;
-        if (from == tables[t] && to == tables[t + 1]) m_tablesRead[part][t] = true;
+        for (const Piece piece : pieces) {
+            if (from >= to || m_tablesRead[piece][t]) continue;
+            if (!readPiece(piece, from, to)) return false;
+            if (from == tables[t] && to == tables[t + 1]) m_tablesRead[piece][t] = true;
+        }
     }
     return true;
 }
 
-bool CacheFile::readStretch(Part part, RecordNumber first, RecordNumber end) const {
+// A piece of records first up to end; the starts it goes by read before.
+bool CacheFile::readPiece(Piece piece, RecordNumber first, RecordNumber end) const {
     const PackedEntries& e = m_parts.entries;
-    switch (part) {
-        case kKeyPart:
-            return readValues(e.keyStarts, first, end + 1) && keysFit(e, first, end) &&
-                   readText(e.lowered, e.keyStarts[first], e.keyStarts[end]);
-        case kExpansionPart:
-            return readValues(e.expansionStarts, first, end + 1) && expansionsFit(e, first, end) &&
-                   readText(e.lowered, e.expansionStarts[first], e.expansionStarts[end]);
-        case kAnagramPart:
-            return readValues(e.anagramKeyStarts, first, end + 1) && anagramKeysFit(e, first, end) &&
-                   readValues(e.anagramLetters, first, end) &&
+    switch (piece) {
+        case kKeyStarts: return readValues(e.keyStarts, first, end + 1) && keysFit(e, first, end);
+        case kExpansionStarts: return readValues(e.expansionStarts, first, end + 1) && expansionsFit(e, first, end);
+        case kAnagramKeyStarts: return readValues(e.anagramKeyStarts, first, end + 1) && anagramKeysFit(e, first, end);
+        case kLoweredKeys: return readText(e.lowered, e.keyStarts[first], e.keyStarts[end]);
+        case kLoweredExpansions: return readText(e.lowered, e.expansionStarts[first], e.expansionStarts[end]);
+        case kAnagramKeys:
+            return readValues(e.anagramLetters, first, end) &&
                    readText(e.anagramKeys, e.anagramKeyStarts[first], e.anagramKeyStarts[end]);
-        case kWholeRecords: break;
-        case kPartCount: return false;
+        case kRecords: break;
+        case kPieceCount: return false;
     }
-    if (!readStretch(kKeyPart, first, end) || !readStretch(kExpansionPart, first, end) ||
-        !readStretch(kAnagramPart, first, end) || !readText(e.text, e.keyStarts[first], e.keyStarts[end]) ||
+    if (!readText(e.text, e.keyStarts[first], e.keyStarts[end]) ||
         !readText(e.text, e.expansionStarts[first], e.expansionStarts[end]) || !readValues(e.keyRanks, first, end) ||
         !keyRanksFit(e, first, end) || !readValues(m_parts.replacedBy, first, end) ||
         !readValues(m_parts.ownFrom, first, end)) {
@@ -204,30 +204,34 @@ bool CacheFile::readKeyOrderNow() const {
 
 bool CacheFile::readAll() const {
     const std::lock_guard lock(m_mutex);
-    return readTables(kWholeRecords, 0, m_parts.entries.count()) && readKeyOrderNow();
+    return readTables({kKeyStarts, kExpansionStarts, kAnagramKeyStarts, kLoweredKeys, kLoweredExpansions, kAnagramKeys,
+                       kRecords},
+                      0, m_parts.entries.count()) &&
+           readKeyOrderNow();
 }
 
 void CacheFile::readScanned(ScannedPart part, RecordNumber first, RecordNumber end) const {
     const std::lock_guard lock(m_mutex);
-    const Part read = part == ScannedPart::Keys         ? kKeyPart
-                      : part == ScannedPart::Expansions ? kExpansionPart
-                                                        : kAnagramPart;
-    if (!readTables(read, first, end)) fail();
+    const bool read = part == ScannedPart::Keys         ? readTables({kKeyStarts, kLoweredKeys}, first, end)
+                      : part == ScannedPart::Expansions ? readTables({kExpansionStarts, kLoweredExpansions}, first, end)
+                                                        : readTables({kAnagramKeyStarts, kAnagramKeys}, first, end);
+    if (!read) fail();
 }
 
 void CacheFile::readRecords(std::span<const RecordNumber> records) const {
     const std::lock_guard lock(m_mutex);
     const RecordNumber count = m_parts.entries.count();
+    const auto read = [&](RecordNumber first, RecordNumber end) {
+        if (!readTables({kKeyStarts, kExpansionStarts, kAnagramKeyStarts, kRecords}, first, end)) fail();
+    };
     // Many records are read with all the others, in one pass.
-    if (records.size() >= count / 16) {
-        if (!readTables(kWholeRecords, 0, count)) fail();
-        return;
-    }
+    if (records.size() >= count / 16) return read(0, count);
     for (std::size_t i = 0; i < records.size();) {
         const RecordNumber first = records[i];
         RecordNumber end = first + 1;
         for (++i; i < records.size() && records[i] == end; ++i) ++end;
-        if (first >= count || !readTables(kWholeRecords, first, end)) fail();
+        if (first >= count) fail();
+        read(first, end);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -50,8 +51,21 @@ public:
     void readKeyOrder() const override;
 
 private:
-    // The parts read together for a stretch of records.
-    enum Part : std::size_t { kKeyPart, kExpansionPart, kAnagramPart, kWholeRecords, kPartCount };
+    // What is read of a stretch of records at once: where their keys,
+    // expansions and anagram keys start; their lowered keys and expansions
+    // (scanned by the searches); their anagram keys and letter sets; and
+    // what is read of the records a search found (their keys and expansions,
+    // key ranks, replaced records and where the user's meanings begin).
+    enum Piece : std::size_t {
+        kKeyStarts,
+        kExpansionStarts,
+        kAnagramKeyStarts,
+        kLoweredKeys,
+        kLoweredExpansions,
+        kAnagramKeys,
+        kRecords,
+        kPieceCount
+    };
 
     bool readBlocks(std::uint64_t offset, std::uint64_t size) const;
     bool readAt(const char* at, std::size_t size) const;
@@ -67,8 +81,8 @@ private:
     bool view(format::Section section, std::span<const T>& values) const;
     std::string_view view(format::Section section) const;
 
-    bool readTables(Part part, RecordNumber first, RecordNumber end) const;
-    bool readStretch(Part part, RecordNumber first, RecordNumber end) const;
+    bool readTables(std::initializer_list<Piece> pieces, RecordNumber first, RecordNumber end) const;
+    bool readPiece(Piece piece, RecordNumber first, RecordNumber end) const;
     bool readKeyOrderNow() const;
     [[noreturn]] void fail() const;
 
@@ -84,8 +98,8 @@ private:
 
     mutable std::mutex m_mutex;
     mutable std::vector<bool> m_blockRead;
-    // Whole tables of which a part was read and checked.
-    mutable std::array<std::array<bool, kLetterBucketCount>, kPartCount> m_tablesRead{};
+    // Whole tables of which a piece was read and checked.
+    mutable std::array<std::array<bool, kLetterBucketCount>, kPieceCount> m_tablesRead{};
     mutable bool m_keyOrderRead = false;
 };
 
