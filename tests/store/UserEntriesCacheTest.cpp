@@ -380,8 +380,9 @@ TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
 // Entries enough for a cache of many blocks, which a search reads a few at a time.
 std::string manyLines() {
     std::string lines;
-    for (int i = 0; i < 6000; ++i) {
-        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tAlpha meaning number " + std::to_string(i) + "\n";
+    for (int i = 0; i < 2000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tMeaning number " + std::to_string(i) +
+                 " of a glossary long enough to fill many blocks of its cache\n";
     }
     return lines;
 }
@@ -406,7 +407,7 @@ TEST_F(UserEntriesCacheTest, ACacheChangedUnderARunningProgramCostsNoEntry) {
         {"a meaning changed in place",
          [](const fs::path& file) {
              const int fd = ::open(file.c_str(), O_WRONLY);
-             const auto at = static_cast<off_t>(readWhole(file).find("number 3001"));
+             const auto at = static_cast<off_t>(readWhole(file).find("number 1001"));
              EXPECT_EQ(::pwrite(fd, "N", 1, at), 1);
              ::close(fd);
          },
