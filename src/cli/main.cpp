@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -46,15 +47,44 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
     return std::nullopt;
 }
 
-int answerTerm(const cli::LookupOptions& options, const Dictionary& dictionary) {
+// The dictionary the answers come from. The user's set is read from its
+// cache as the searches come to it; a search that finds the cache cut short
+// or changed since (it is removed then) runs again over the set read anew.
+class SearchedDictionary {
+public:
+    explicit SearchedDictionary(bool userEntries)
+        : m_reader(userEntries ? DictionaryReader::ofTheUser(data::kAcronymEntries)
+                               : DictionaryReader(data::kAcronymEntries)),
+          m_reading(m_reader.read(usercache::Reading::AsSearched)) {
+        for (const std::string& line : describeBadLines(m_reading.badLines)) tell(line);
+    }
+
+    const Dictionary& dictionary() const { return *m_reading.dictionary; }
+
+    std::vector<DictionaryHit> lookUp(const cli::LookupOptions& options, std::string_view term1252) {
+        try {
+            return cli::lookUp(dictionary(), options, term1252);
+        } catch (const OwnEntriesUnreadable&) {
+            // Its lines that cannot be loaded were told at the start.
+            m_reading = m_reader.read();
+            return cli::lookUp(dictionary(), options, term1252);
+        }
+    }
+
+private:
+    DictionaryReader m_reader;
+    DictionaryReading m_reading;
+};
+
+int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary) {
     const cp1252::Conversion term = cp1252::fromUtf8(options.term);
     if (const auto problem = termProblem(term, "TERM")) {
         tell(*problem);
         return 2;
     }
-    const auto hits = cli::lookUp(dictionary, options, term.bytes);
+    const auto hits = dictionary.lookUp(options, term.bytes);
     cli::OutputBuffer out(STDOUT_FILENO);
-    cli::printHits(dictionary, data::kShownLines, options.form, hits, out);
+    cli::printHits(dictionary.dictionary(), data::kShownLines, options.form, hits, out);
     if (const int code = out.flush(); code != 0) return outputFailure(code);
     return hits.empty() ? 1 : 0;
 }
@@ -64,7 +94,7 @@ int answerTerm(const cli::LookupOptions& options, const Dictionary& dictionary) 
 // answers and terms pair up even where a term finds nothing or is refused.
 class InputTerms {
 public:
-    InputTerms(const cli::LookupOptions& options, const Dictionary& dictionary)
+    InputTerms(const cli::LookupOptions& options, SearchedDictionary& dictionary)
         : m_options(options), m_dictionary(dictionary), m_out(STDOUT_FILENO) {}
 
     int answerAll() {
@@ -101,15 +131,15 @@ private:
             tell(*problem);
             m_refused = true;
         } else {
-            hits = cli::lookUp(m_dictionary, m_options, term.bytes);
+            hits = m_dictionary.lookUp(m_options, term.bytes);
         }
         m_found = m_found || !hits.empty();
-        cli::printHits(m_dictionary, data::kShownLines, m_options.form, hits, m_out);
+        cli::printHits(m_dictionary.dictionary(), data::kShownLines, m_options.form, hits, m_out);
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
     }
 
     const cli::LookupOptions& m_options;
-    const Dictionary& m_dictionary;
+    SearchedDictionary& m_dictionary;
     cli::OutputBuffer m_out;
     std::string m_pending;
     int m_lineNumber = 0;
@@ -133,10 +163,7 @@ int main(int argc, char** argv) {
         const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
-    const DictionaryReader reader = parsed.options->userEntries ? DictionaryReader::ofTheUser(data::kAcronymEntries)
-                                                                : DictionaryReader(data::kAcronymEntries);
-    const DictionaryReading reading = reader.read();
-    for (const std::string& line : describeBadLines(reading.badLines)) tell(line);
-    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, *reading.dictionary).answerAll();
-    return answerTerm(*parsed.options, *reading.dictionary);
+    SearchedDictionary dictionary(parsed.options->userEntries);
+    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
+    return answerTerm(*parsed.options, dictionary);
 }

@@ -17,7 +17,10 @@
 namespace termora {
 
 // The hits for a text in Windows-1252, followed by every record when the
-// text is the full-listing code; an empty text gives no hits.
+// text is the full-listing code; an empty text gives no hits. Of the user's
+// set it first asks for what it reads, and every part of the hits it returns
+// (OwnEntries::readScanned, readRecords): a set read from its cache as
+// searched throws OwnEntriesUnreadable when the cache no longer holds them.
 std::vector<DictionaryHit> findInKeyOrder(const Dictionary& dictionary, std::string_view text, SearchMethod method,
                                           bool sameLength);
 

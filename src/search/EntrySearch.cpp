@@ -131,6 +131,11 @@ std::vector<RecordNumber> findRecords(const PackedEntries& entries, std::string_
     return hits;
 }
 
+bool sortWalksKeyOrder(const PackedEntries& entries, std::span<const RecordNumber> records) {
+    return records.size() >= entries.count() / 16 &&
+           std::adjacent_find(records.begin(), records.end(), std::greater_equal<>()) == records.end();
+}
+
 void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records) {
     const auto rank = entries.keyRanks;
     // A few records sort by comparison.
@@ -142,7 +147,7 @@ void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records)
     // Many hits of one method arrive in record order, each once: marked, they
     // come out of the key order as it stands, records with equal keys in
     // record order as a stable sort leaves them.
-    if (std::adjacent_find(records.begin(), records.end(), std::greater_equal<>()) == records.end()) {
+    if (sortWalksKeyOrder(entries, records)) {
         std::vector<bool> hit(entries.count());
         for (const RecordNumber r : records) hit[r] = true;
         auto next = records.begin();

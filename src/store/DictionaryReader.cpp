@@ -17,9 +17,9 @@ DictionaryReader DictionaryReader::ofTheUser(const PackedEntries& builtIn) {
     return DictionaryReader(builtIn, paths::userDataFolder(), paths::userCacheFolder());
 }
 
-DictionaryReading DictionaryReader::read() const {
+DictionaryReading DictionaryReader::read(usercache::Reading reading) const {
     if (!m_dataFolder) return {std::make_shared<const Dictionary>(*m_builtIn), {}, {}, true};
-    usercache::LoadedEntries loaded = usercache::load(*m_builtIn, *m_dataFolder, m_cacheFolder);
+    usercache::LoadedEntries loaded = usercache::load(*m_builtIn, *m_dataFolder, m_cacheFolder, reading);
     return {std::make_shared<const Dictionary>(*m_builtIn, std::move(loaded.own)), std::move(loaded.badLines),
             std::move(loaded.fingerprint), loaded.settled};
 }

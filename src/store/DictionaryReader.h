@@ -8,6 +8,7 @@
 #include "store/Dictionary.h"
 #include "store/PackedEntries.h"
 #include "store/UserEntries.h"
+#include "store/UserEntriesCache.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,9 @@ public:
     // ($XDG_DATA_HOME/termora/, the cache in $XDG_CACHE_HOME/termora/).
     static DictionaryReader ofTheUser(const PackedEntries& builtIn);
 
-    DictionaryReading read() const;
+    // Reads the files, through their cache as far as the reading says
+    // (usercache::Reading).
+    DictionaryReading read(usercache::Reading reading = usercache::Reading::Whole) const;
 
     // True when the files may no longer be those the reading was made of.
     bool changedSince(const DictionaryReading& reading) const;

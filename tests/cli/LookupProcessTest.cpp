@@ -20,6 +20,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -232,6 +233,13 @@ private:
     fs::path m_folder;
 };
 
+// Waits until the user's files have settled, so that a cache is made of them.
+void waitUntilSettled(const UserFiles& files) {
+    while (!termora::userfiles::survey(files.path("")).settled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
     const UserFiles files;
     files.write("New.txt", "(S:'ram';L:'Rapid Access Mine'),\r\n(S:'TOOLONGTOBEAKEYATALL';L:'x'),\r\n");
@@ -286,16 +294,11 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     files.write("dictionaries/team.csv", "key,meaning\nZZQX,\"Zed, Queue\"\n");
     const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora";
     const fs::path cache = folder / "user-entries.cache";
-    const auto settle = [&] {
-        while (!termora::userfiles::survey(files.path("")).settled()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     const auto inode = [](const fs::path& path) {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
     };
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed, Queue\n");
     ASSERT_TRUE(fs::is_regular_file(cache));
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
@@ -305,10 +308,82 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     EXPECT_EQ(inode(cache), made);  // read, not made again
 
     files.write("dictionaries/team.csv", "ZZQX,Zed Quiz\n");
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed Quiz\n");
     EXPECT_NE(inode(cache), made);
     fs::remove_all(folder);
+}
+
+// termora-lookup answering two terms from standard input, its cache cut to
+// nothing between them: the two answers, then the exit status.
+std::vector<std::string> answersAroundACut(const fs::path& cache, const char* firstTerm, const char* secondTerm) {
+    int terms[2];
+    int answers[2];
+    if (::pipe(terms) != 0 || ::pipe(answers) != 0) return {"(no pipe)"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(terms[0], STDIN_FILENO);
+        ::dup2(answers[1], STDOUT_FILENO);
+        for (const int fd : {terms[0], terms[1], answers[0], answers[1]}) ::close(fd);
+        ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(terms[0]);
+    ::close(answers[1]);
+    // Until the answer's empty line, or the end.
+    const auto readAnswer = [&] {
+        std::string out;
+        char buffer[4096];
+        while (!out.ends_with("\n\n")) {
+            const ssize_t got = ::read(answers[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, std::size_t(got));
+        }
+        return out;
+    };
+    std::vector<std::string> outcome;
+    const auto ask = [&](const char* term) {
+        const std::string line = std::string(term) + "\n";
+        if (::write(terms[1], line.data(), line.size()) != ssize_t(line.size())) outcome.push_back("(not asked)");
+        outcome.push_back(readAnswer());
+    };
+    ask(firstTerm);
+    fs::resize_file(cache, 0);
+    ask(secondTerm);
+    ::close(terms[1]);
+    ::close(answers[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.push_back(WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "killed");
+    return outcome;
+}
+
+// Cleaning tools cut caches to nothing in place. termora-lookup answering
+// terms from standard input goes on when its cache is cut between two terms,
+// the second reading parts of it that the first did not: from the bytes it
+// kept, or, when another process keeps the cache open for writing (so that
+// they cannot be kept), from the files. The next process makes the cache anew.
+TEST(LookupProcess, ACacheCutShortUnderALookupCostsNoAnswer) {
+    const UserFiles files;
+    std::string lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tMeaning number " + std::to_string(i) + "\n";
+    }
+    files.write("dictionaries/many.tsv", lines);
+    waitUntilSettled(files);
+    const std::string first = lookup("aaq10").out;
+    const std::string second = lookup("zzq5999").out;
+    ASSERT_EQ(second, "ZZQ5999\tMeaning number 5999\n");
+    const fs::path cache = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora/user-entries.cache";
+    for (const bool keptOpenForWriting : {false, true}) {
+        SCOPED_TRACE(keptOpenForWriting ? "kept open for writing" : "");
+        ASSERT_EQ(lookup("zzq5999").out, second);  // the cache made again
+        ASSERT_GT(fs::file_size(cache), 0u);
+        const int writer = keptOpenForWriting ? ::open(cache.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+        EXPECT_EQ(answersAroundACut(cache, "aaq10", "zzq5999"),
+                  (std::vector<std::string>{first + "\n", second + "\n", "exit 0"}));
+        if (writer >= 0) ::close(writer);
+    }
 }
 
 TEST(LookupProcess, LengthFilterKeepsOnlyThatLength) {
