@@ -35,9 +35,14 @@ struct Claim {
 
 Claim claimSession();
 
+// How long an answer may take to come back once the request is carried out.
+inline constexpr std::chrono::milliseconds kAnswerTime{250};
+
 // Later: hands the request to the running Termora and returns its answer,
 // or why it could not. Waits at most timeout in all (the first start may
-// not be listening yet).
+// not be listening yet); the request carries that deadline, less
+// kAnswerTime, so that the running Termora never carries it out after this
+// end has given up.
 std::variant<Answer, QString> handOver(const QString& socketPath, const Request& request,
                                        std::chrono::milliseconds timeout);
 

@@ -1,5 +1,6 @@
 #include "views/ResultGridModel.h"
 
+#include "platform/Windows1252Text.h"
 #include "store/KeyOrder.h"
 #include "views/DictionaryText.h"
 
@@ -25,7 +26,7 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const { return paren
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const TSL* record = row(index.row());
-    if (role == Qt::DisplayRole) return index.column() == cAbr ? keyText(record->S) : expansionText(record->L);
+    if (role == Qt::DisplayRole) return index.column() == cAbr ? cp1252::toText(record->S) : expansionText(record->L);
     if (role == Qt::ToolTipRole && index.column() == cExp) return expansionText(record->L);
     return {};
 }

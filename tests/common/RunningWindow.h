@@ -15,7 +15,7 @@ namespace termora::testing {
 inline std::optional<instance::WindowState> runningWindowState() {
     using namespace std::chrono_literals;
     const auto answer = instance::handOver(paths::tempFile(QStringLiteral("instance.socket")),
-                                           {instance::Request::Kind::Status, {}}, 1s);
+                                           {instance::Request::Kind::Status, {}, {}}, 1s);
     const auto* state = std::get_if<instance::Answer>(&answer);
     return state != nullptr ? state->state : std::nullopt;
 }
