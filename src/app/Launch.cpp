@@ -9,6 +9,7 @@
 #include "platform/ClipboardReader.h"
 #include "platform/Dialogs.h"
 #include "platform/StandardError.h"
+#include "platform/UserError.h"
 
 #include <QApplication>
 #include <QLocalServer>
@@ -19,12 +20,13 @@ namespace {
 
 // A later start: the running Termora takes the request; 1 when it does not.
 int handOver(const QString& socketPath, const instance::Request& request) {
-    const auto result = instance::handOver(socketPath, request, kHandOverTimeLimit);
-    if (const auto* problem = std::get_if<QString>(&result)) {
-        tellOnStandardError("termora", problem->toStdString());
+    instance::Answer answer;
+    try {
+        answer = instance::handOver(socketPath, request, kHandOverTimeLimit);
+    } catch (const UserError& error) {
+        tellOnStandardError("termora", error.text().toStdString());
         return 1;
     }
-    const auto& answer = std::get<instance::Answer>(result);
     if (!answer.ok) {
         tellOnStandardError("termora", "the running Termora refused the request: " + answer.error.toStdString());
         return 1;

@@ -101,9 +101,8 @@ Claim claimSession() {
     }
 }
 
-std::variant<Answer, QString> handOver(const QString& socketPath, const Request& request,
-                                       std::chrono::milliseconds timeout) {
-    const QString noAnswer = QStringLiteral("the running Termora does not answer");
+Answer handOver(const QString& socketPath, const Request& request, std::chrono::milliseconds timeout) {
+    const auto noAnswer = [] { return UserError(QStringLiteral("the running Termora does not answer")); };
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
     // The first start may hold the lock but not serve its socket yet.
@@ -113,21 +112,26 @@ std::variant<Answer, QString> handOver(const QString& socketPath, const Request&
             if (socket.waitForConnected(int(deadline.remainingTime()))) break;
             socket.abort();
         }
-        if (deadline.hasExpired()) return noAnswer;
+        if (deadline.hasExpired()) throw noAnswer();
         QThread::msleep(20);
     }
-    if (!peerIsThisUser(socket.socketDescriptor())) return QStringLiteral("the socket is served by another user");
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        throw UserError(QStringLiteral("the socket is served by another user"));
     // The running Termora carries the request out only while an answer can
     // still arrive before this end gives up.
     Request sent = request;
     sent.deadline = steadyMilliseconds() + deadline.remainingTime() - kAnswerTime.count();
     socket.write(encodeRequest(sent));
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return noAnswer;
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) throw noAnswer();
     for (;;) {
         const auto line = takeMessageLine(socket);
-        if (const auto* whole = std::get_if<QByteArray>(&line)) return decodeAnswer(*whole);
-        if (const auto* refused = std::get_if<QString>(&line)) return *refused;
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) return noAnswer;
+        if (const auto* refused = std::get_if<QString>(&line)) throw UserError(*refused);
+        if (const auto* whole = std::get_if<QByteArray>(&line)) {
+            auto answer = decodeAnswer(*whole);
+            if (const auto* problem = std::get_if<QString>(&answer)) throw UserError(*problem);
+            return std::get<Answer>(answer);
+        }
+        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) throw noAnswer();
     }
 }
 
