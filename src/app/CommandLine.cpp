@@ -69,8 +69,6 @@ QString optionName(const std::string& arg) {
     return text(arg.substr(start, arg.find('=') - start));
 }
 
-CommandLineResult failure(std::string text) { return CommandLineResult{std::nullopt, std::move(text)}; }
-
 // Why the parser refused the options: the first one it does not know, or a
 // value that is missing or not wanted.
 std::string refusal(const QCommandLineParser& parser, const std::vector<std::string>& args) {
@@ -105,7 +103,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     }
     QStringList arguments{QStringLiteral("termora")};
     for (const std::string& arg : args) arguments.append(text(arg));
-    if (!parser.parse(arguments)) return failure(refusal(parser, args));
+    if (!parser.parse(arguments)) return CommandLineResult::failure(refusal(parser, args));
 
     CommandLine commandLine;
     commandLine.help = parser.isSet(help);
@@ -113,14 +111,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     commandLine.selection = parser.isSet(selection);
     const QStringList terms = parser.positionalArguments();
     if (terms.size() > 1) {
-        return failure("more than one TERM given: \"" + bytes(terms[1]) + "\"; quote a TERM that has blanks");
+        return CommandLineResult::failure("more than one TERM given: \"" + bytes(terms[1]) +
+                                          "\"; quote a TERM that has blanks");
     }
     if (!terms.isEmpty()) {
         const std::string term = bytes(terms.front());
-        if (const auto problem = termProblem(term)) return failure("TERM " + *problem);
+        if (const auto problem = termProblem(term)) return CommandLineResult::failure("TERM " + *problem);
         commandLine.term = term;
     }
-    if (commandLine.selection && commandLine.term) return failure("--selection takes no TERM");
+    if (commandLine.selection && commandLine.term) return CommandLineResult::failure("--selection takes no TERM");
     // Each time an option was given, in order, with its value.
     QHash<QString, qsizetype> valuesTaken;
     for (const QString& name : parser.optionNames()) {

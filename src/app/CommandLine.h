@@ -6,6 +6,8 @@
 // taken before "--" only, and handed to the toolkit alone: a TERM never
 // reaches it.
 
+#include "platform/CommandLineOptions.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,11 +24,7 @@ struct CommandLine {
     bool operator==(const CommandLine&) const = default;
 };
 
-// The command line, or a one-line usage error in error.
-struct CommandLineResult {
-    std::optional<CommandLine> commandLine;
-    std::string error;
-};
+using CommandLineResult = options::Result<CommandLine>;
 
 // The arguments after the program's name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);

@@ -18,19 +18,19 @@ int main(int argc, char** argv) {
     posixio::failWritesInsteadOfSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     launch::CommandLineResult parsed = launch::parseCommandLine(args);
-    if (!parsed.commandLine) {
+    if (!parsed.options) {
         tellOnStandardError("termora", parsed.error + " (see --help)");
         return 2;
     }
-    if (parsed.commandLine->help || parsed.commandLine->version) {
+    if (parsed.options->help || parsed.options->version) {
         // Help that cannot be written (a full disk, a closed output) is an error.
-        const std::string text = parsed.commandLine->help ? launch::kUsage : constants::versionLine("termora");
+        const std::string text = parsed.options->help ? launch::kUsage : constants::versionLine("termora");
         return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
     }
     // The toolkit reads its own options and nothing else: a TERM, even one
     // spelt like an option, never reaches it.
     std::vector<char*> toolkitArgs{argv[0]};
-    for (std::string& arg : parsed.commandLine->toolkitArguments) toolkitArgs.push_back(arg.data());
+    for (std::string& arg : parsed.options->toolkitArguments) toolkitArgs.push_back(arg.data());
     toolkitArgs.push_back(nullptr);
     int toolkitArgCount = static_cast<int>(toolkitArgs.size()) - 1;
     std::optional<TermoraApplication> app;
@@ -38,5 +38,5 @@ int main(int argc, char** argv) {
         const launch::DisplayCheck check;
         app.emplace(toolkitArgCount, toolkitArgs.data());
     }
-    return launch::start(*parsed.commandLine);
+    return launch::start(*parsed.options);
 }

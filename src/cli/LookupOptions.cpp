@@ -74,13 +74,11 @@ OutputForm formOf(std::size_t place) {
     }
 }
 
-ParseResult failure(std::string text) { return ParseResult{std::nullopt, std::move(text)}; }
-
 }  // namespace
 
 ParseResult parseLookupArguments(const std::vector<std::string>& args) {
     const options::Parsed parsed = options::parse(args, kOptions);
-    if (!parsed.error.empty()) return failure(parsed.error);
+    if (!parsed.error.empty()) return ParseResult::failure(parsed.error);
     LookupOptions options;
     for (const options::Found& found : parsed.options) {
         switch (found.option) {
@@ -88,14 +86,15 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
                 if (const auto method = methodNamed(found.value)) {
                     options.method = *method;
                 } else {
-                    return failure("unknown method \"" + found.value + "\" (exact, related, text or anagram)");
+                    return ParseResult::failure("unknown method \"" + found.value +
+                                                "\" (exact, related, text or anagram)");
                 }
                 break;
             case kLength:
                 if (const auto length = lengthNamed(found.value)) {
                     options.length = *length;
                 } else {
-                    return failure("--length takes a number from 0 to 19, not \"" + found.value + "\"");
+                    return ParseResult::failure("--length takes a number from 0 to 19, not \"" + found.value + "\"");
                 }
                 break;
             case kAnyLength: options.sameLength = false; break;
@@ -104,13 +103,14 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
             case kVersion: options.version = true; break;
             default:
                 if (options.form != OutputForm::Lines && options.form != formOf(found.option)) {
-                    return failure("choose one of --keys-only, --count and --json");
+                    return ParseResult::failure("choose one of --keys-only, --count and --json");
                 }
                 options.form = formOf(found.option);
         }
     }
-    if (parsed.operands.size() > 1) return failure("more than one TERM given: \"" + parsed.operands[1] + "\"");
-    if (parsed.operands.empty() && !options.help && !options.version) return failure("no TERM given");
+    if (parsed.operands.size() > 1)
+        return ParseResult::failure("more than one TERM given: \"" + parsed.operands[1] + "\"");
+    if (parsed.operands.empty() && !options.help && !options.version) return ParseResult::failure("no TERM given");
     if (!parsed.operands.empty()) options.term = parsed.operands.front();
     options.termsFromInput = options.term == "-";
     return ParseResult{options, {}};

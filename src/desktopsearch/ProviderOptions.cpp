@@ -29,8 +29,9 @@ constexpr options::Option kOptions[] = {{"idle-exit", true}, {"help", false, 'h'
 
 ProviderParseResult parseProviderArguments(const std::vector<std::string>& args) {
     const options::Parsed parsed = options::parse(args, kOptions);
-    if (!parsed.error.empty()) return {std::nullopt, parsed.error};
-    if (!parsed.operands.empty()) return {std::nullopt, "unknown argument \"" + parsed.operands.front() + "\""};
+    if (!parsed.error.empty()) return ProviderParseResult::failure(parsed.error);
+    if (!parsed.operands.empty())
+        return ProviderParseResult::failure("unknown argument \"" + parsed.operands.front() + "\"");
     ProviderOptions options;
     for (const options::Found& found : parsed.options) {
         if (found.option == kHelp) {
@@ -43,7 +44,8 @@ ProviderParseResult parseProviderArguments(const std::vector<std::string>& args)
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
             if (ec != std::errc() || end != value.data() + value.size() || seconds < 1 ||
                 seconds > kMaxIdleExit.count()) {
-                return {std::nullopt, "--idle-exit takes a number of seconds from 1 to 86400, not \"" + value + "\""};
+                return ProviderParseResult::failure("--idle-exit takes a number of seconds from 1 to 86400, not \"" +
+                                                    value + "\"");
             }
             options.idleExit = std::chrono::seconds(seconds);
         }

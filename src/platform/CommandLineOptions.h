@@ -7,6 +7,7 @@
 // effects on the arguments.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,5 +33,15 @@ struct Parsed {
 
 // The arguments after the program's name, read with the table of options.
 Parsed parse(const std::vector<std::string>& args, std::span<const Option> table);
+
+// What a program makes of its command line: its options, or a one-line
+// usage error.
+template <typename Options>
+struct Result {
+    std::optional<Options> options;
+    std::string error;
+
+    static Result failure(std::string text) { return Result{std::nullopt, std::move(text)}; }
+};
 
 }  // namespace termora::options

@@ -69,7 +69,7 @@ TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
     for (const auto& c : cases) {
         const auto result = launch::parseCommandLine(c.args);
         const std::string shown = c.args.empty() ? "(none)" : c.args.front();
-        EXPECT_EQ(result.commandLine, c.expected) << shown;
+        EXPECT_EQ(result.options, c.expected) << shown;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << shown << ": " << result.error;
     }
 }
