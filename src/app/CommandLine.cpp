@@ -83,6 +83,7 @@ std::string refusal(const QCommandLineParser& parser, const std::vector<std::str
         const bool joined = arg.find('=') != std::string::npos;
         if (takesValue && !joined && i + 1 == args.size()) return arg + " needs a value";
         if (!takesValue && joined) return arg.substr(0, arg.find('=')) + " takes no value";
+        if (takesValue && !joined) ++i;  // its value, whatever it looks like
     }
     return bytes(parser.errorText());
 }

@@ -62,6 +62,7 @@ TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
         {{"--selection", "ram"}, std::nullopt, "--selection takes no TERM"},
         {{"-display"}, std::nullopt, "-display needs a value"},
         {{"--reverse=yes"}, std::nullopt, "--reverse takes no value"},
+        {{"-title", "--reverse=1", "-y"}, std::nullopt, "unknown option \"-y\""},  // a value is no option
         {{longest + "x"}, std::nullopt, "TERM is longer than 256 characters"},
         {{"a\tb"}, std::nullopt, "TERM holds a control character (U+0009)"},
         {{"ram\xff"}, std::nullopt, "TERM is not valid UTF-8"},
