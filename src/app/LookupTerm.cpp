@@ -2,8 +2,6 @@
 
 #include "platform/Utf8.h"
 
-#include <cstdio>
-
 namespace termora::launch {
 
 std::optional<std::string> termProblem(std::string_view text) {
@@ -14,11 +12,7 @@ std::optional<std::string> termProblem(std::string_view text) {
         if (!scalar) return "is not valid UTF-8";
         if (!control && utf8::isControl(*scalar)) control = *scalar;
     }
-    if (control) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));
-        return std::string("holds a control character (") + code + ")";
-    }
+    if (control) return "holds a control character (" + utf8::codeOf(*control) + ")";
     if (length > kMaxTermLength) return "is longer than " + std::to_string(kMaxTermLength) + " characters";
     return std::nullopt;
 }

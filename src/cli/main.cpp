@@ -60,11 +60,7 @@ std::optional<std::string> termProblem(std::string_view utf8, const cp1252::Conv
     }
     for (const char byte : term.bytes) {
         const char32_t scalar = cp1252::toUnicode(static_cast<unsigned char>(byte));
-        if (utf8::isControl(scalar)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(scalar));
-            return subject + " holds a control character (" + code + ")";
-        }
+        if (utf8::isControl(scalar)) return subject + " holds a control character (" + utf8::codeOf(scalar) + ")";
     }
     if (utf8::length(utf8) > kMaxTermLength) return tooLong(subject);
     return std::nullopt;

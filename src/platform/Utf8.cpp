@@ -103,6 +103,12 @@ void append(std::string& out, char32_t c) {
 
 bool isControl(char32_t scalar) { return scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F); }
 
+std::string codeOf(char32_t scalar) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(scalar));
+    return text;
+}
+
 std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());

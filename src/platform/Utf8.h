@@ -31,6 +31,9 @@ void append(std::string& out, char32_t scalar);
 // showing.
 bool isControl(char32_t scalar);
 
+// The character's code as Unicode writes it: "U+001B".
+std::string codeOf(char32_t scalar);
+
 // The text as a message may show it on a terminal: control characters as
 // \xNN (C0, DEL) or \u00NN (C1) and bytes that are no UTF-8 as \xNN, so that
 // nothing in it can move the cursor, change colours or end the line.

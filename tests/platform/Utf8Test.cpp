@@ -73,6 +73,8 @@ TEST(Utf8, MessagesShowControlCharactersAndBrokenBytesEscaped) {
         {"\xff\xc3", "\\xff\\xc3"},
     };
     for (const auto& c : cases) EXPECT_EQ(utf8::printable(c.text), c.shown) << c.text;
+    EXPECT_EQ(utf8::codeOf(U'\x1b'), "U+001B");
+    EXPECT_EQ(utf8::codeOf(U'\U0001d11e'), "U+1D11E");
 }
 
 }  // namespace
