@@ -7,6 +7,9 @@ TERMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev zlib1g-dev libgtest-dev libbenchmark-dev xdg-utils fonts-dejavu-core zip python3 groff-base
   dbus-daemon libglib2.0-bin python3-gi appstream desktop-file-utils
+  # reading documents to explain: PDF (poppler's C++ interface), the XML of ODT and DOCX and HTML (libxml2);
+  # the check of the glossary formats reads YAML back (python3-yaml)
+  libpoppler-cpp-dev libxml2-dev python3-yaml
   # Qt's SVG renderer for the pictures; Qt's Wayland platform, for Wayland desktops
   qt6-svg-dev qt6-wayland
   # the X11 client library: the owner of a selection asked with a time limit
@@ -14,6 +17,9 @@ TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
   # a window manager and xprop
   xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils
+  # other dictionary programs that read Termora's exports and serve what its DICT client reads: dictd and
+  # its client dict, dictfmt and dictzip (the files they make are compared with the exports), sdcv (StarDict)
+  dictd dict dictfmt dictzip sdcv
   # compiled objects shared by the builds; the code's format checked
   ccache clang-format)
 # What building and checking the Debian package needs besides (CI: tests/package/check_package.sh).

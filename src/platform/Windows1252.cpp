@@ -57,18 +57,18 @@ std::string toUtf8(std::string_view bytes) {
     return out;
 }
 
-Conversion fromUtf8(std::string_view utf8) {
+Conversion fromUtf8(std::string_view text) {
     Conversion result;
-    result.bytes.reserve(utf8.size());
+    result.bytes.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < text.size()) {
         const std::size_t start = pos;
-        const auto scalar = utf8::decode(utf8, pos);
+        const auto scalar = utf8::decode(text, pos);
         const auto byte = scalar ? fromUnicode(*scalar) : std::nullopt;
         if (!byte) {
             result.ok = false;
             result.invalidUtf8 = !scalar;
-            result.offending = std::string(utf8.substr(start, pos - start));
+            result.offending = std::string(text.substr(start, pos - start));
             return result;
         }
         result.bytes += static_cast<char>(*byte);

@@ -13,8 +13,9 @@ import sys
 LAYERS = [
     ["base"],
     ["platform"],
+    ["dictclient"],
     ["store"],
-    ["search"],
+    ["search", "exchange", "explain"],
     ["controls"],
     ["views", "reference", "web", "support"],
     ["tools"],

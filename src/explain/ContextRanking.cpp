@@ -1,0 +1,193 @@
+#include "explain/ContextRanking.h"
+
+#include "explain/ShortForms.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace termora::explain {
+namespace {
+
+// The most common English words, which say nothing of a subject.
+constexpr std::array<std::string_view, 72> kCommonWords = {
+    "a",    "about", "all",  "also", "an",   "and",  "any",   "are",  "as",    "at",    "be",    "been",
+    "but",  "by",    "can",  "do",   "does", "each", "for",   "from", "had",   "has",   "have",  "he",
+    "her",  "his",   "how",  "if",   "in",   "into", "is",    "it",   "its",   "may",   "more",  "most",
+    "must", "no",    "not",  "of",   "on",   "one",  "only",  "or",   "other", "our",   "out",   "she",
+    "so",   "some",  "such", "than", "that", "the",  "their", "them", "then",  "there", "these", "they",
+    "this", "to",    "too",  "two",  "up",   "use",  "was",   "we",   "were",  "what",  "which", "with"};
+
+bool isCommon(std::string_view word) {
+    return std::find(kCommonWords.begin(), kCommonWords.end(), word) != kCommonWords.end();
+}
+
+bool isWordByte(char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (static_cast<unsigned char>(c) & 0x80);
+}
+
+// A plural "s" off (networks, protocols; not "class", "bus", "this").
+std::string singular(std::string word) {
+    if (word.size() > 3 && word.back() == 's' && word[word.size() - 2] != 's' && word[word.size() - 2] != 'u' &&
+        word[word.size() - 2] != 'i') {
+        word.pop_back();
+    }
+    return word;
+}
+
+// Calls take(word) for each word of the text, lowered (ASCII).
+template <typename Take>
+void eachLoweredWord(std::string_view text, Take take) {
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && isWordByte(text[i])) {
+            const char c = text[i];
+            word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            continue;
+        }
+        if (word.size() >= 2) take(word);
+        word.clear();
+    }
+}
+
+// Calls take(word) for each run of letters and digits as written.
+template <typename Take>
+void eachWrittenWord(std::string_view text, Take take) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && isWordByte(text[i])) continue;
+        if (i > start) take(text.substr(start, i - start));
+        start = i + 1;
+    }
+}
+
+// A shared word weighs at most 1 (a word no other meaning in question uses,
+// named once in the text); a related term weighs 3, and the dictionary's
+// first meaning leads by 2. (Chosen on the evaluation set in
+// tests/explain/evaluation: from a lead of 1.5 to 3 and a related term's
+// weight of 2 to 3 the share of right first meanings is within 5 %.)
+constexpr double kRelatedTermWeight = 3.0;
+constexpr double kFirstMeaningLead = 2.0;
+
+// Each byte lowered when it is part of a word, else 0.
+constexpr std::array<unsigned char, 256> kWordBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        if (word) bytes[c] = static_cast<unsigned char>(c);
+        if (c >= 'A' && c <= 'Z') bytes[c] = static_cast<unsigned char>(c + 32);
+    }
+    return bytes;
+}();
+
+// FNV-1a over a word's lowered bytes, one byte at a time.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t hashOn(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + 32 : c)) * 1099511628211ull;
+}
+std::uint64_t wordHash(std::string_view word) {
+    std::uint64_t hash = kHashStart;
+    for (const char c : word) hash = hashOn(hash, c);
+    return hash;
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> contentWords(std::string_view text) {
+    std::vector<std::string> words;
+    eachLoweredWord(text, [&](const std::string& word) {
+        if (isCommon(word)) return;
+        std::string content = singular(word);
+        if (std::find(words.begin(), words.end(), content) == words.end()) words.push_back(std::move(content));
+    });
+    return words;
+}
+
+ContextRanking::ContextRanking(const std::vector<const std::vector<DictionaryMeaning>*>& meaningLists) {
+    for (const auto* meanings : meaningLists) {
+        for (const DictionaryMeaning& meaning : *meanings) {
+            ++m_meanings;
+            for (std::string& word : contentWords(meaning.text)) ++m_words[std::move(word)].meaningsWithIt;
+        }
+    }
+}
+
+void ContextRanking::readText(std::string_view text, const std::vector<std::string>& shortForms) {
+    m_shortForms.insert(shortForms.begin(), shortForms.end());
+    for (auto& [word, facts] : m_words) m_byHash.emplace(wordHash(word), &facts);
+    // Each word's hash as it is read, and the hash without its last byte,
+    // for a plural "s" (singular()).
+    std::uint64_t hash = kHashStart, withoutLast = kHashStart;
+    std::size_t length = 0;
+    char last = 0, beforeLast = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char byte = i < text.size() ? kWordBytes[static_cast<unsigned char>(text[i])] : 0;
+        if (byte != 0) {
+            withoutLast = hash;
+            hash = (hash ^ byte) * 1099511628211ull;
+            beforeLast = last;
+            last = static_cast<char>(byte);
+            ++length;
+            continue;
+        }
+        if (length >= 2) {
+            auto found = m_byHash.find(hash);
+            if (found == m_byHash.end() && length > 3 && last == 's' && beforeLast != 's' && beforeLast != 'u' &&
+                beforeLast != 'i') {
+                found = m_byHash.find(withoutLast);
+            }
+            if (found != m_byHash.end()) ++found->second->inText;
+        }
+        hash = withoutLast = kHashStart;
+        length = 0;
+        last = beforeLast = 0;
+    }
+}
+
+std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMeaning>& meanings,
+                                                std::string_view shortForm) const {
+    const std::string ownWord = singular(lowered(shortForm));
+    std::vector<RankedMeaning> ranked;
+    for (const DictionaryMeaning& meaning : meanings) {
+        RankedMeaning r{meaning.text, meaning.origin, {}, 0.0, ranked.size()};
+        std::vector<std::pair<double, std::string>> shared;
+        std::vector<std::string> related;
+        eachWrittenWord(meaning.text, [&](std::string_view word) {
+            if (word != shortForm && isShortForm(word) && m_shortForms.contains(std::string(word))) {
+                related.emplace_back(word);
+            }
+        });
+        for (const std::string& term : related) shared.emplace_back(kRelatedTermWeight, term);
+        for (std::string& word : contentWords(meaning.text)) {
+            if (word == ownWord) continue;
+            if (std::any_of(related.begin(), related.end(), [&](const std::string& t) { return lowered(t) == word; })) {
+                continue;
+            }
+            const auto found = m_words.find(word);
+            if (found == m_words.end() || found->second.inText == 0) continue;
+            // From 1 for a word no other meaning uses down to 0 for one all use.
+            const double all = 1.0 + static_cast<double>(m_meanings);
+            const double rarity = std::log(all / static_cast<double>(found->second.meaningsWithIt)) / std::log(all);
+            const double weight = rarity * (1.0 + std::log(static_cast<double>(found->second.inText)));
+            shared.emplace_back(weight, std::move(word));
+        }
+        std::stable_sort(shared.begin(), shared.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        r.score = r.dictionaryPosition == 0 ? kFirstMeaningLead : 0.0;
+        for (auto& [weight, word] : shared) {
+            r.score += weight;
+            r.sharedWords.push_back(std::move(word));
+        }
+        ranked.push_back(std::move(r));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const RankedMeaning& a, const RankedMeaning& b) { return a.score > b.score; });
+    return ranked;
+}
+
+}  // namespace termora::explain
