@@ -4,12 +4,10 @@
 // dictionary, alone and with 100 000 generated entries of the user's, a
 // result's key looked up again, and a request far too long.
 
-#include "common/GeneratedUserEntries.h"
+#include "common/GeneratedOwnEntries.h"
 #include "desktopsearch/DesktopRequests.h"
 #include "desktopsearch/QuickLookup.h"
 #include "store/AcronymTables.h"
-#include "store/OwnEntries.h"
-#include "store/UserFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +19,8 @@ namespace {
 
 using namespace termora;
 
-const OwnEntries& generatedOwnEntries() {
-    static const UserEntries user = userfiles::load(bench::writeGeneratedUserEntries(100000));
-    static const OwnEntries own(data::kAcronymEntries, user.entries);
-    return own;
-}
-
 desktopsearch::SearchedEntries entries(bool withUser) {
-    return {data::kAcronymEntries, withUser ? &generatedOwnEntries() : nullptr};
+    return {data::kAcronymEntries, withUser ? &bench::generatedOwnEntries() : nullptr};
 }
 
 // Words typed: a typical key, the worst case for Related (every key holds

@@ -1,6 +1,8 @@
 // Each match rule over the whole compiled-in dictionary in its worst cases:
 // the most hits (Related "a", Containing Text "e", the full listing) and a
-// scan of every text that finds little or nothing.
+// scan of every text that finds little or nothing; wildcards with a run of
+// letters to scan for, with none (every key tried) and first in Exact
+// (every table visited).
 
 #include "search/SearchRun.h"
 #include "store/AcronymStore.h"
@@ -31,6 +33,10 @@ void BM_ContainingTextNowhere(benchmark::State& s) { runMethod(s, "qqqqzzzz", Se
 void BM_Anagram12SameLength(benchmark::State& s) { runMethod(s, "computerdata", SearchMethod::Anagram, true); }
 void BM_Anagram12AnyLength(benchmark::State& s) { runMethod(s, "computerdata", SearchMethod::Anagram, false); }
 void BM_ExactTypical(benchmark::State& s) { runMethod(s, "ram", SearchMethod::Exact, true); }
+void BM_ExactWildcard(benchmark::State& s) { runMethod(s, "r?m*", SearchMethod::Exact, true); }
+void BM_ExactWildcardFirst(benchmark::State& s) { runMethod(s, "*ram", SearchMethod::Exact, true); }
+void BM_RelatedWildcardCommon(benchmark::State& s) { runMethod(s, "a*e", SearchMethod::Related, true); }
+void BM_RelatedWildcardsOnly(benchmark::State& s) { runMethod(s, "?", SearchMethod::Related, true); }
 void BM_FullListing(benchmark::State& s) { runMethod(s, termora::kFullListingCode.data(), SearchMethod::Exact, true); }
 
 // The full listing as the window and termora-lookup get it: in key order.
@@ -70,6 +76,10 @@ BENCHMARK(BM_ContainingTextNowhere)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Anagram12SameLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Anagram12AnyLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExactTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactWildcard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactWildcardFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelatedWildcardCommon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelatedWildcardsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListingSorted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyIndexesBuilt)->Unit(benchmark::kMicrosecond);

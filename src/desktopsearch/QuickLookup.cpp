@@ -4,6 +4,7 @@
 #include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 #include "search/DictionarySearch.h"
+#include "search/Wildcards.h"
 #include "store/KeyRules.h"
 #include "store/Meanings.h"
 #include "store/ShownLines.h"
@@ -58,6 +59,7 @@ std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::strin
     const std::vector<DictionaryHit> related =
         findInKeyOrder(entries.builtIn, entries.own, term.bytes, SearchMethod::Related, true);
     const std::string lowered = lowerAsciiLetters(term.bytes);
+    const WildcardPattern pattern(lowered);
     const std::string typedKey = comparedKey(term.bytes);
     using Rank = std::tuple<bool, bool, int, std::size_t>;  // not Exact, not the key typed, length, place
     std::vector<std::pair<Rank, DictionaryHit>> ranked;
@@ -65,7 +67,7 @@ std::vector<QuickResult> quickResults(const SearchedEntries& entries, std::strin
     for (std::size_t place = 0; place < related.size(); ++place) {
         const DictionaryHit hit = related[place];
         const PackedEntries& set = entriesOf(entries, hit);
-        const bool exact = set.loweredKey(hit.record).starts_with(lowered);
+        const bool exact = pattern.matchesStartOf(set.loweredKey(hit.record));
         const bool sameKey = set.anagramKey(hit.record) == typedKey;
         ranked.push_back({Rank{!exact, !sameKey, set.strippedLength(hit.record), place}, hit});
     }

@@ -27,6 +27,20 @@ bool containsLowered(std::string_view text, std::string_view q) {
     return false;
 }
 
+// Whether the key begins with q, "*" in q taking any run of the key's bytes
+// and "?" any one byte, tried every way there is.
+bool beginsWithPattern(std::string_view key, std::string_view q) {
+    if (q.empty()) return true;
+    if (q.front() == '*') {
+        for (std::size_t taken = 0; taken <= key.size(); ++taken) {
+            if (beginsWithPattern(key.substr(taken), q.substr(1))) return true;
+        }
+        return false;
+    }
+    if (key.empty() || (q.front() != '?' && lowerAscii(key.front()) != q.front())) return false;
+    return beginsWithPattern(key.substr(1), q.substr(1));
+}
+
 }  // namespace
 
 int CountChar(char c, std::string_view text) {
@@ -46,15 +60,14 @@ bool IsAnagramMatch(std::string_view text, std::string_view key, bool same) {
     return true;
 }
 
-bool isExactMatch(std::string_view key, std::string_view q) {
-    if (key.size() < q.size()) return false;
-    for (std::size_t i = 0; i < q.size(); ++i) {
-        if (lowerAscii(key[i]) != q[i]) return false;
-    }
-    return true;
-}
+bool isExactMatch(std::string_view key, std::string_view q) { return beginsWithPattern(key, q); }
 
-bool isRelatedMatch(std::string_view key, std::string_view q) { return containsLowered(key, q); }
+bool isRelatedMatch(std::string_view key, std::string_view q) {
+    for (std::size_t from = 0; from <= key.size(); ++from) {
+        if (beginsWithPattern(key.substr(from), q)) return true;
+    }
+    return false;
+}
 
 bool isContainingTextMatch(std::string_view expansion, std::string_view q) { return containsLowered(expansion, q); }
 

@@ -13,10 +13,11 @@ int CountChar(char c, std::string_view text);
 // text (lowered): all of them when same is set, leftovers allowed otherwise.
 bool IsAnagramMatch(std::string_view text, std::string_view key, bool same);
 
-// Exact: the key begins with q (a lowered search text), ignoring A-Z case.
+// Exact: the key begins with q (a lowered search text), ignoring A-Z case;
+// a "*" in q stands for any run of characters, a "?" for any one.
 bool isExactMatch(std::string_view key, std::string_view q);
 
-// Related: q occurs in the key, ignoring A-Z case.
+// Related: q occurs in the key, ignoring A-Z case, with the same wildcards.
 bool isRelatedMatch(std::string_view key, std::string_view q);
 
 // Containing Text: q occurs in the stored expansion, ignoring A-Z case.

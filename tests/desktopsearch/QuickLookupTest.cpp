@@ -54,6 +54,8 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         // Related fills up after Exact, shorter keys first.
         {builtIn, "am", {"AM", "AMT", "AMMA", "RAM", "TAM"}},
         {builtIn, "dram", {"3DRAM"}},
+        // With wildcards, the keys Exact finds first all the same.
+        {builtIn, "r?m", {"RAM", "ROM", "RAML", "RAMP", "RAMAC"}},
         // Signs and case suffixes aside, each of these is the key typed.
         {builtIn, "atm", {"atm [1]", "ATM [2]", "atm."}},
         {builtIn, "b&w", {"b&w [1]", "B&W [2]"}},

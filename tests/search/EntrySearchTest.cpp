@@ -36,6 +36,10 @@ std::vector<std::string> terms() {
         "[2]", " [1]", "[", "<12>", "<1> ", "> <", "don't", "don\x02t", "\x02", "\xc9tat", "\xe9", "\xe4",
         "e ", " ", "  ", ".", "-", "&", "'", "?", "/", "(", "computerdata", "etaoinshrdlu", "aaaaaaaaaaaaaaaaaaaa",
         "zzzzzz", "tion", "ing o", "qqqqzzzz", "ab", "ba", "27041995", "27041995 ", "x\0y"s, "a\0"s, "\0"s,
+        // Wildcards: alone, first, last, between, a literal run to scan for or none,
+        // one that spans a key's end if matched across keys.
+        "*", "**", "?", "??????????", "a*", "*a", "a?m", "r?m*", "*ram", "?tm", "a*e*s", "*[2]", "[?]", "3d*l",
+        "*.*", "e?", "*?*?*", "x*y?z", "m*a", "a\0*"s, "*e?i*n*",
     };
     return list;
 }

@@ -49,6 +49,20 @@ TEST(SearchRun, HitsInVisitingOrder) {
          {"atm [1]", "ATM [2]", "atm.", "AMT", "A", "AM", "MTA", "MAT", "M&A", "TMA", "TA", "TAM", "T-M"}},
         {"atm.", SearchMethod::Anagram, true, {}},
         {"", SearchMethod::Related, true, {}},
+        // Wildcards: "*" any run, "?" one character, in Exact and Related.
+        {"r?m", SearchMethod::Exact, true, {"RAML", "RAM", "RAMAC", "ROM", "RAMDAC", "RAMP"}},
+        {"ram?", SearchMethod::Exact, true, {"RAML", "RAMAC", "RAMDAC", "RAMP"}},
+        {"ra*c", SearchMethod::Exact, true, {"RAMAC", "RAMDAC"}},
+        {"3d*l", SearchMethod::Exact, true, {"3DML"}},
+        // A wildcard first: Exact visits every table.
+        {"*ram", SearchMethod::Exact, true, {"RAML", "RAM", "RAMAC", "RAMDAC", "RAMP", "3DRAM"}},
+        {"?tm", SearchMethod::Exact, true, {"atm [1]", "ATM [2]", "atm."}},
+        {"s?p", SearchMethod::Related, true, {"ASAP", "ISAPI", "SAP"}},
+        {"a*p", SearchMethod::Related, true, {"ASAP", "AADCP", "ISAPI", "RAMP", "SAP"}},
+        {"[?]", SearchMethod::Related, true,
+         {"AbL [1]", "ABL [2]", "a.s. [1]", "A.S. [2]", "atm [1]", "ATM [2]", "b&w [1]", "B&W [2]", "meth [1]",
+          "Meth [2]", "METH [3]"}},
+        {"r?m*", SearchMethod::ContainingText, true, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(search(c.text, c.method, c.same), c.expected) << c.text;
 }
