@@ -12,6 +12,8 @@ TERMORA_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
   libpoppler-cpp-dev libxml2-dev python3-yaml
   # Qt's SVG renderer for the pictures; Qt's Wayland platform, for Wayland desktops
   qt6-svg-dev qt6-wayland
+  # the X11 client library: the owner of a selection asked with a time limit
+  libxcb1-dev
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
   # a window manager and xprop
   xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils

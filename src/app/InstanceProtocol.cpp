@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <chrono>
+
 namespace termora::instance {
 namespace {
 
@@ -41,13 +43,23 @@ std::optional<QString> termProblemOf(const QJsonValue& value) {
 
 }  // namespace
 
+qint64 steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool hasExpired(const Request& request) { return request.deadline && steadyMilliseconds() > *request.deadline; }
+
 QByteArray encodeRequest(const Request& request) {
+    QJsonObject object;
     switch (request.kind) {
-        case Request::Kind::Lookup: return line({{"request", kLookup}, {"term", request.term}});
-        case Request::Kind::Show: return line({{"request", kShow}});
-        case Request::Kind::Status: return line({{"request", kStatus}});
+        case Request::Kind::Lookup: object = {{"request", kLookup}, {"term", request.term}}; break;
+        case Request::Kind::Show: object = {{"request", kShow}}; break;
+        case Request::Kind::Status: object = {{"request", kStatus}}; break;
     }
-    return {};
+    // A double holds every millisecond count of the steady clock exactly.
+    if (request.deadline) object.insert("deadline", double(*request.deadline));
+    return line(object);
 }
 
 QByteArray encodeAnswer(const Answer& answer) {
@@ -55,6 +67,7 @@ QByteArray encodeAnswer(const Answer& answer) {
     if (!answer.ok) object.insert("error", answer.error);
     if (answer.state) {
         object.insert("dictionaryInFront", answer.state->dictionaryInFront);
+        object.insert("rightToLeft", answer.state->rightToLeft);
         object.insert("find", answer.state->find);
         object.insert("counter", answer.state->counter);
     }
@@ -65,13 +78,18 @@ std::variant<Request, QString> decodeRequest(const QByteArray& line) {
     const auto parsed = objectOf(line);
     if (const auto* problem = std::get_if<QString>(&parsed)) return *problem;
     const QJsonObject& object = std::get<QJsonObject>(parsed);
+    std::optional<qint64> deadline;
+    if (object.contains("deadline")) {
+        if (!object.value("deadline").isDouble()) return QStringLiteral("the deadline is no number");
+        deadline = qint64(object.value("deadline").toDouble());
+    }
     const QString kind = object.value("request").toString();
-    if (kind == kShow) return Request{Request::Kind::Show, {}};
-    if (kind == kStatus) return Request{Request::Kind::Status, {}};
+    if (kind == kShow) return Request{Request::Kind::Show, {}, deadline};
+    if (kind == kStatus) return Request{Request::Kind::Status, {}, deadline};
     if (kind != kLookup) return QStringLiteral("unknown request \"%1\"").arg(kind.left(40));
     const QJsonValue term = object.value("term");
     if (const auto problem = termProblemOf(term)) return *problem;
-    return Request{Request::Kind::Lookup, term.toString()};
+    return Request{Request::Kind::Lookup, term.toString(), deadline};
 }
 
 std::variant<Answer, QString> decodeAnswer(const QByteArray& line) {
@@ -81,8 +99,8 @@ std::variant<Answer, QString> decodeAnswer(const QByteArray& line) {
     if (!object.value("ok").isBool()) return QStringLiteral("the answer says neither done nor refused");
     Answer answer{object.value("ok").toBool(), object.value("error").toString(), std::nullopt};
     if (object.contains("find")) {
-        answer.state = WindowState{object.value("dictionaryInFront").toBool(), object.value("find").toString(),
-                                   object.value("counter").toString()};
+        answer.state = WindowState{object.value("dictionaryInFront").toBool(), object.value("rightToLeft").toBool(),
+                                   object.value("find").toString(), object.value("counter").toString()};
     }
     return answer;
 }

@@ -3,7 +3,10 @@
 // the user's private local socket: one JSON object on one line each way, at
 // most kMaxMessageBytes long. A request looks a term up, brings the window
 // to the front, or asks what the window shows (the search box, the result
-// counter); the answer says whether it was done.
+// counter); the answer says whether it was done. A request carries the
+// moment its sender stops waiting: one that arrives later (the running
+// Termora was stopped meanwhile) is refused, not carried out behind the
+// back of a sender that has reported a failure.
 
 #include <QByteArray>
 #include <QString>
@@ -19,14 +22,25 @@ struct Request {
     enum class Kind { Lookup, Show, Status };
     Kind kind = Kind::Show;
     QString term;  // Lookup only
+    // Milliseconds of the system's steady clock after which the request is
+    // no longer wanted; none: wanted whenever it arrives.
+    std::optional<qint64> deadline;
     bool operator==(const Request&) const = default;
 };
+
+// The steady clock's time now, as deadlines count it (one clock for every
+// process of the machine).
+qint64 steadyMilliseconds();
+
+// True when the request's sender has stopped waiting for it.
+bool hasExpired(const Request& request);
 
 // What the window that takes the requests shows.
 struct WindowState {
     bool dictionaryInFront = false;
-    QString find;     // the search box
-    QString counter;  // the result counter
+    bool rightToLeft = false;  // the window laid out mirrored
+    QString find;              // the search box
+    QString counter;           // the result counter
     bool operator==(const WindowState&) const = default;
 };
 

@@ -31,7 +31,7 @@ TSAFrm* mainWindowOf(QWidget* widget) {
 
 instance::WindowState stateOf(TSAFrm& window) {
     const DictionaryPage& page = window.dictionaryPage();
-    return {page.isVisible(), page.searchText(), page.shownCounter()};
+    return {page.isVisible(), window.layoutDirection() == Qt::RightToLeft, page.searchText(), page.shownCounter()};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cli/LookupOptions.h"
 
+#include "platform/CommandLineOptions.h"
+
 #include <charconv>
 
 namespace termora::cli {
@@ -42,6 +44,13 @@ const char* const kLookupUsage =
 
 namespace {
 
+enum Place : std::size_t { kMethod, kAnyLength, kLength, kKeysOnly, kCount, kJson, kNoUser, kHelp, kVersion };
+
+constexpr options::Option kOptions[] = {
+    {"method", true}, {"any-length"}, {"length", true},     {"keys-only"}, {"count"},
+    {"json"},         {"no-user"},    {"help", false, 'h'}, {"version"},
+};
+
 std::optional<SearchMethod> methodNamed(const std::string& name) {
     if (name == "exact") return SearchMethod::Exact;
     if (name == "related") return SearchMethod::Related;
@@ -57,59 +66,52 @@ std::optional<int> lengthNamed(const std::string& text) {
     return value;
 }
 
-std::optional<OutputForm> formNamed(const std::string& option) {
-    if (option == "--keys-only") return OutputForm::KeysOnly;
-    if (option == "--count") return OutputForm::Count;
-    if (option == "--json") return OutputForm::Json;
-    return std::nullopt;
+OutputForm formOf(std::size_t place) {
+    switch (place) {
+        case kKeysOnly: return OutputForm::KeysOnly;
+        case kCount: return OutputForm::Count;
+        default: return OutputForm::Json;
+    }
 }
-
-ParseResult failure(std::string text) { return ParseResult{std::nullopt, std::move(text)}; }
 
 }  // namespace
 
 ParseResult parseLookupArguments(const std::vector<std::string>& args) {
+    const options::Parsed parsed = options::parse(args, kOptions);
+    if (!parsed.error.empty()) return ParseResult::failure(parsed.error);
     LookupOptions options;
-    bool haveTerm = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg.starts_with("-");
-        if (!isOption) {
-            if (haveTerm) return failure("more than one TERM given: \"" + arg + "\"");
-            options.term = arg;
-            haveTerm = true;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--any-length") {
-            options.sameLength = false;
-        } else if (arg == "--no-user") {
-            options.userEntries = false;
-        } else if (const auto form = formNamed(arg)) {
-            if (options.form != OutputForm::Lines && options.form != *form)
-                return failure("choose one of --keys-only, --count and --json");
-            options.form = *form;
-        } else if (arg == "--method" || arg == "--length") {
-            if (i + 1 >= args.size()) return failure(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--method") {
-                const auto method = methodNamed(value);
-                if (!method) return failure("unknown method \"" + value + "\" (exact, related, text or anagram)");
-                options.method = *method;
-            } else {
-                const auto length = lengthNamed(value);
-                if (!length) return failure("--length takes a number from 0 to 19, not \"" + value + "\"");
-                options.length = *length;
-            }
-        } else {
-            return failure("unknown option \"" + arg + "\"");
+    for (const options::Found& found : parsed.options) {
+        switch (found.option) {
+            case kMethod:
+                if (const auto method = methodNamed(found.value)) {
+                    options.method = *method;
+                } else {
+                    return ParseResult::failure("unknown method \"" + found.value +
+                                                "\" (exact, related, text or anagram)");
+                }
+                break;
+            case kLength:
+                if (const auto length = lengthNamed(found.value)) {
+                    options.length = *length;
+                } else {
+                    return ParseResult::failure("--length takes a number from 0 to 19, not \"" + found.value + "\"");
+                }
+                break;
+            case kAnyLength: options.sameLength = false; break;
+            case kNoUser: options.userEntries = false; break;
+            case kHelp: options.help = true; break;
+            case kVersion: options.version = true; break;
+            default:
+                if (options.form != OutputForm::Lines && options.form != formOf(found.option)) {
+                    return ParseResult::failure("choose one of --keys-only, --count and --json");
+                }
+                options.form = formOf(found.option);
         }
     }
-    if (!haveTerm && !options.help && !options.version) return failure("no TERM given");
+    if (parsed.operands.size() > 1)
+        return ParseResult::failure("more than one TERM given: \"" + parsed.operands[1] + "\"");
+    if (parsed.operands.empty() && !options.help && !options.version) return ParseResult::failure("no TERM given");
+    if (!parsed.operands.empty()) options.term = parsed.operands.front();
     options.termsFromInput = options.term == "-";
     return ParseResult{options, {}};
 }

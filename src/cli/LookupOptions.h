@@ -2,6 +2,7 @@
 // Command-line options of termora-lookup, parsed without side effects so the
 // rules can be tested on their own.
 
+#include "platform/CommandLineOptions.h"
 #include "search/SearchMethod.h"
 
 #include <optional>
@@ -30,11 +31,7 @@ struct LookupOptions {
     std::string term;             // UTF-8, as given
 };
 
-// The options, or a one-line usage error in error.
-struct ParseResult {
-    std::optional<LookupOptions> options;
-    std::string error;
-};
+using ParseResult = options::Result<LookupOptions>;
 
 ParseResult parseLookupArguments(const std::vector<std::string>& args);
 

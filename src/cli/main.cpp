@@ -7,6 +7,8 @@
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
 #include "platform/FileDescriptor.h"
+#include "platform/StandardError.h"
+#include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 #include "store/AcronymTables.h"
 #include "store/DictionaryReader.h"
@@ -25,16 +27,27 @@
 namespace termora {
 namespace {
 
-void tell(const std::string& message) { posixio::writeAll(STDERR_FILENO, "termora-lookup: " + message + "\n"); }
+void tell(const std::string& message) { tellOnStandardError("termora-lookup", message); }
 
-// Results that cannot be written are an error, as for grep: exit code 2.
+// Results that cannot be written are an error, as for grep: exit code 2. A
+// reader that went away (head) knows it; it is not told.
 int outputFailure(int code) {
-    tell(std::string("cannot write the results: ") + std::strerror(code));
+    if (code != EPIPE) tell(std::string("cannot write the results: ") + std::strerror(code));
     return 2;
 }
 
+// The longest term, in characters, as the window takes it.
+constexpr std::size_t kMaxTermLength = 256;
+// A line of standard input longer than this holds no term: it is not kept.
+constexpr std::size_t kMaxTermLineBytes = 4 * kMaxTermLength + 1;
+
+std::string tooLong(const std::string& subject) {
+    return subject + " is longer than " + std::to_string(kMaxTermLength) + " characters";
+}
+
 // Why a term cannot be looked up, named by subject ("TERM"), or nothing.
-std::optional<std::string> termProblem(const cp1252::Conversion& term, const std::string& subject) {
+std::optional<std::string> termProblem(std::string_view utf8, const cp1252::Conversion& term,
+                                       const std::string& subject) {
     if (term.invalidUtf8) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(term.offending[0])));
@@ -44,6 +57,11 @@ std::optional<std::string> termProblem(const cp1252::Conversion& term, const std
         return "the dictionary cannot hold the character \"" + term.offending + "\" of " + subject +
                " (Windows-1252 only)";
     }
+    for (const char byte : term.bytes) {
+        const char32_t scalar = cp1252::toUnicode(static_cast<unsigned char>(byte));
+        if (utf8::isControl(scalar)) return subject + " holds a control character (" + utf8::codeOf(scalar) + ")";
+    }
+    if (utf8::length(utf8) > kMaxTermLength) return tooLong(subject);
     return std::nullopt;
 }
 
@@ -78,7 +96,7 @@ private:
 
 int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary) {
     const cp1252::Conversion term = cp1252::fromUtf8(options.term);
-    if (const auto problem = termProblem(term, "TERM")) {
+    if (const auto problem = termProblem(options.term, term, "TERM")) {
         tell(*problem);
         return 2;
     }
@@ -92,6 +110,8 @@ int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary
 // One term per line of standard input (a CR before the LF is dropped); each
 // answer ends with an empty line, or is the one line of its count, so that
 // answers and terms pair up even where a term finds nothing or is refused.
+// Each byte read is looked at once, and a line too long for a term is
+// passed over without being kept.
 class InputTerms {
 public:
     InputTerms(const cli::LookupOptions& options, SearchedDictionary& dictionary)
@@ -109,25 +129,39 @@ public:
                 return 2;
             }
             if (got == 0) break;
-            m_pending.append(buffer, static_cast<std::size_t>(got));
-            std::size_t start = 0;
-            for (std::size_t end; (end = m_pending.find('\n', start)) != std::string::npos; start = end + 1) {
-                answerLine(std::string_view(m_pending).substr(start, end - start));
-            }
-            m_pending.erase(0, start);
+            take(std::string_view(buffer, static_cast<std::size_t>(got)));
         }
-        if (!m_pending.empty()) answerLine(m_pending);
+        if (!m_line.empty() || m_lineTooLong) endLine();
         if (const int code = m_out.flush(); code != 0) return outputFailure(code);
         return m_refused ? 2 : m_found ? 0 : 1;
     }
 
 private:
-    void answerLine(std::string_view line) {
+    void take(std::string_view bytes) {
+        for (;;) {
+            const std::size_t end = bytes.find('\n');
+            const std::string_view piece = bytes.substr(0, end);
+            if (!m_lineTooLong && m_line.size() + piece.size() > kMaxTermLineBytes) {
+                m_lineTooLong = true;
+                m_line.clear();
+                m_line.shrink_to_fit();
+            }
+            if (!m_lineTooLong) m_line.append(piece);
+            if (end == std::string_view::npos) return;
+            endLine();
+            bytes.remove_prefix(end + 1);
+        }
+    }
+
+    void endLine() {
         ++m_lineNumber;
+        const std::string subject = "the term on line " + std::to_string(m_lineNumber);
+        std::string_view line = m_line;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const cp1252::Conversion term = cp1252::fromUtf8(line);
+        const cp1252::Conversion term = m_lineTooLong ? cp1252::Conversion{} : cp1252::fromUtf8(line);
+        const auto problem = m_lineTooLong ? std::optional(tooLong(subject)) : termProblem(line, term, subject);
         std::vector<DictionaryHit> hits;
-        if (const auto problem = termProblem(term, "the term on line " + std::to_string(m_lineNumber))) {
+        if (problem) {
             tell(*problem);
             m_refused = true;
         } else {
@@ -136,12 +170,15 @@ private:
         m_found = m_found || !hits.empty();
         cli::printHits(m_dictionary.dictionary(), data::kShownLines, m_options.form, hits, m_out);
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
+        m_line.clear();
+        m_lineTooLong = false;
     }
 
     const cli::LookupOptions& m_options;
     SearchedDictionary& m_dictionary;
     cli::OutputBuffer m_out;
-    std::string m_pending;
+    std::string m_line;  // the line read so far
+    bool m_lineTooLong = false;
     int m_lineNumber = 0;
     bool m_found = false;
     bool m_refused = false;
@@ -152,6 +189,7 @@ private:
 
 int main(int argc, char** argv) {
     using namespace termora;
+    posixio::failWritesInsteadOfSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const cli::ParseResult parsed = cli::parseLookupArguments(args);
     if (!parsed.options) {

@@ -31,13 +31,17 @@ void ClickableLabel::showLinkColour() {
     const QColor colour = readableTextColour(*this, kLinkColour, palette().color(QPalette::Window));
     const QString sheet = QStringLiteral("color: %1; text-decoration: underline;").arg(colour.name());
     // Setting a style sheet changes the palette: only a new colour is set.
-    if (sheet != styleSheet()) setStyleSheet(sheet);
+    if (sheet == styleSheet()) return;
+    m_settingLinkColour = true;
+    setStyleSheet(sheet);
+    m_settingLinkColour = false;
 }
 
 void ClickableLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // The background the link stands on comes from the parent and the desktop.
-    if (m_drawnAsLink && (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange))
+    if (m_drawnAsLink && !m_settingLinkColour &&
+        (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange))
         showLinkColour();
 }
 

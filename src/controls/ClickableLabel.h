@@ -31,6 +31,10 @@ private:
     void showLinkColour();
 
     bool m_drawnAsLink = false;
+    // True while the link's own style sheet is set: the palette change it
+    // causes is its own, not a new background to follow (an application
+    // style sheet would otherwise answer each setting with another).
+    bool m_settingLinkColour = false;
 };
 
 }  // namespace termora

@@ -2,6 +2,7 @@
 
 #include "desktopsearch/generated/ProviderNames.h"
 #include "platform/FileDescriptor.h"
+#include "platform/UserError.h"
 #include "store/AcronymTables.h"
 
 #include <QCoreApplication>
@@ -35,24 +36,22 @@ ProviderService::ProviderService(QDBusConnection connection, std::chrono::millis
     connect(&m_krunner, &KRunnerProvider::called, &m_idle, restartIdle);
 }
 
-bool ProviderService::publish(QString& error) {
+void ProviderService::publish() {
     const auto exported = QDBusConnection::ExportAllSlots;
     if (!m_connection.registerObject(QLatin1String(desktopsearch::names::kGnomeSearchPath), &m_gnome, exported) ||
         !m_connection.registerObject(QLatin1String(desktopsearch::names::kKRunnerPath), &m_krunner, exported)) {
-        error = QStringLiteral("cannot serve the search interfaces: %1").arg(m_connection.lastError().message());
-        return false;
+        throw UserError(
+            QStringLiteral("cannot serve the search interfaces: %1").arg(m_connection.lastError().message()));
     }
     if (!m_connection.registerService(QLatin1String(desktopsearch::names::kBusName))) {
-        error = QStringLiteral("cannot take the bus name %1: %2")
-                    .arg(QLatin1String(desktopsearch::names::kBusName), m_connection.lastError().message());
-        return false;
+        throw UserError(QStringLiteral("cannot take the bus name %1: %2")
+                            .arg(QLatin1String(desktopsearch::names::kBusName), m_connection.lastError().message()));
     }
     // libdbus tells of the end of the connection by this local signal.
     m_connection.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
                          QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
                          SLOT(busDisconnected()));
     m_idle.start();
-    return true;
 }
 
 void ProviderService::busDisconnected() { QCoreApplication::quit(); }

@@ -23,9 +23,9 @@ class ProviderService : public QObject {
 public:
     ProviderService(QDBusConnection connection, std::chrono::milliseconds idleExit, QObject* parent = nullptr);
 
-    // Serves both interfaces and takes the bus name; the reason in error
-    // when that fails (another one holds the name).
-    bool publish(QString& error);
+    // Serves both interfaces and takes the bus name. Throws UserError with
+    // the reason when that fails (another one holds the name).
+    void publish();
 
 private slots:
     // The bus went away (the session ended): nobody can call any more.

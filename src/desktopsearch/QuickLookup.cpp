@@ -1,5 +1,6 @@
 #include "desktopsearch/QuickLookup.h"
 
+#include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 #include "search/DictionarySearch.h"
 #include "search/LookupTerm.h"
@@ -16,21 +17,6 @@ namespace termora::desktopsearch {
 namespace {
 
 bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// The number of characters of UTF-8 text: the bytes that begin one.
-std::size_t characters(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The first count characters of UTF-8 text.
-std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < utf8.size(); ++at) {
-        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return utf8.substr(0, at);
-}
 
 // A key as the results compare it with what was typed: without signs and
 // case suffix, A to Z lowered (the packed entries keep it as anagramKey).
@@ -114,13 +100,13 @@ std::string description(std::string_view expansion) {
     for (const std::string_view meaning : splitMeanings(expansion)) {
         const std::string shown = shownText(meaning);
         const std::string joined = text.empty() ? shown : text + "; " + shown;
-        if (characters(joined) <= kDescriptionLength) {
+        if (utf8::length(joined) <= kDescriptionLength) {
             text = joined;
             continue;
         }
         if (text.empty()) {
             // A first meaning too long for the line is cut, at a blank when one is near.
-            std::string_view cut = firstCharacters(shown, kDescriptionLength - 1);
+            std::string_view cut = utf8::prefix(shown, kDescriptionLength - 1);
             const std::size_t blank = cut.rfind(' ');
             if (blank != std::string_view::npos && blank >= cut.size() * 3 / 4) cut = cut.substr(0, blank);
             return std::string(cut) + std::string(kLeftOut);

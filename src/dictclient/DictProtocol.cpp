@@ -11,7 +11,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isControl(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0); }
+// A tab shows as blank space.
+bool isControl(char32_t c) { return c != '\t' && utf8::isControl(c); }
 
 // Characters that make a parameter need quotes (RFC 2229 2.2: an atom
 // holds no blank, quote or backslash).

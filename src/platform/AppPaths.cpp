@@ -23,26 +23,20 @@ QString withSeparator(QString dir) {
     return dir;
 }
 
-// A folder others cannot put things into: the base of the private folder
-// when it is not the shared temporary folder.
+// A folder others cannot put things into: the runtime folder the session
+// gives the user.
 bool isOwnClosedFolder(const QString& path) {
     struct stat info {};
     return QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
            S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// $TMPDIR as Qt reads it, or /tmp when that names no folder we may write in.
-QString sharedTempBase() {
-    const QString base = QDir::tempPath();
-    const bool usable = QDir::isAbsolutePath(base) && QDir(base) != QDir::root() && QFileInfo(base).isDir() &&
-                        ::access(QFile::encodeName(base).constData(), W_OK | X_OK) == 0;
-    return usable ? base : QStringLiteral("/tmp");
-}
-
 QString privateFolderPath() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isOwnClosedFolder(runtime)) return QDir(runtime).filePath(QStringLiteral("termora"));
-    return QDir(sharedTempBase()).filePath(QStringLiteral("termora-%1").arg(::geteuid()));
+    // Not the shared temporary folder ($TMPDIR, /tmp): another user could
+    // make or move a folder of that name there first.
+    return QFile::decodeName(QByteArray::fromStdString(userCacheFolder())) + QStringLiteral("temporary");
 }
 
 std::optional<QString> privateFolderProblem(const QString& folder) {

@@ -30,12 +30,10 @@ QString userDataDir();
 void makeFolderFor(const QString& filePath);
 
 // The path of the named file in the user's private temporary folder:
-// $XDG_RUNTIME_DIR/termora/ or, without a usable runtime folder,
-// termora-<uid>/ under the temporary folder ($TMPDIR, or /tmp when that is
-// unusable). The folder is made with mode 0700 when missing and checked on
-// every call. Throws UserError "Cannot create file \"%s\". %s" with the
-// file's path when the folder cannot be made or is not a real folder of
-// this user.
+// $XDG_RUNTIME_DIR/termora/ or, without a usable runtime folder, temporary/
+// in the user's cache folder ($XDG_CACHE_HOME/termora/temporary/). The folder is made with mode 0700 when missing and
+// checked on every call. Throws UserError "Cannot create file \"%s\". %s" with the file's path when the folder cannot
+// be made or is not a real folder of this user.
 QString tempFile(const QString& name);
 
 // The user's home directory, where the record export writes SA.txt.

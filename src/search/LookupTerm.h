@@ -15,6 +15,6 @@ inline constexpr std::size_t kMaxTermLength = 256;
 
 // Why the term cannot be looked up, as the end of a sentence about it
 // ("is not valid UTF-8"), or nothing when it can.
-std::optional<std::string> termProblem(std::string_view utf8);
+std::optional<std::string> termProblem(std::string_view text);
 
 }  // namespace termora

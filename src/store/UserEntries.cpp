@@ -1,8 +1,8 @@
 #include "store/UserEntries.h"
 
+#include "platform/CsvRecords.h"
 #include "platform/DataFile.h"
 #include "platform/Windows1252.h"
-#include "store/CsvRecords.h"
 #include "store/KeyRules.h"
 #include "store/Meanings.h"
 #include "store/RecordLine.h"

@@ -7,6 +7,7 @@
 #include "controls/CounterText.h"
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
+#include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
 #include "store/Dictionary.h"
 #include "store/DictionarySource.h"
@@ -225,7 +226,7 @@ void DictionaryPage::DoSearch() {
     const std::shared_ptr<const Dictionary> previous = std::exchange(m_shown, m_source.current());
     std::vector<DictionaryHit> hits;
     const QString text = ui->Find->text();
-    const auto bytes = dictionaryBytes(text);
+    const auto bytes = cp1252::fromText(text);
     if (!text.isEmpty() && bytes) {
         SearchMethod method = SearchMethod::Exact;
         if (ui->m2->isChecked()) method = SearchMethod::Related;
@@ -357,7 +358,7 @@ void DictionaryPage::Label4Click() {
     int total = 0;
     for (const std::string_view key : m_list->keys()) {
         const std::optional<DictionaryHit> hit = m_shown->findKey(key);
-        const int markers = hit ? PosCount(QStringLiteral("<"), keyText(m_shown->expansion(*hit))) : 0;
+        const int markers = hit ? PosCount(QStringLiteral("<"), cp1252::toText(m_shown->expansion(*hit))) : 0;
         total += markers > 0 ? markers : 1;
     }
     if (m_list->rowCount() > 0) {

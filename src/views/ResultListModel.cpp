@@ -1,7 +1,7 @@
 #include "views/ResultListModel.h"
 
+#include "platform/Windows1252Text.h"
 #include "store/KeyOrder.h"
-#include "views/DictionaryText.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return keyText(key(index.row()));
+    return cp1252::toText(key(index.row()));
 }
 
 }  // namespace termora

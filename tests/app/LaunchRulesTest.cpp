@@ -23,34 +23,46 @@ using launch::CommandLine;
 
 TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
     const std::string longest(kMaxTermLength, 'x');
+    using Toolkit = std::vector<std::string>;
     const struct {
         Args args;
         std::optional<CommandLine> expected;  // nothing: a usage error
         const char* error;
     } cases[] = {
         {{}, CommandLine{}, ""},
-        {{"ram"}, CommandLine{false, false, "ram"}, ""},
-        {{"teller machine"}, CommandLine{false, false, "teller machine"}, ""},
-        {{"caf\xc3\xa9"}, CommandLine{false, false, "caf\xc3\xa9"}, ""},
-        {{""}, CommandLine{false, false, ""}, ""},
-        {{"-"}, CommandLine{false, false, "-"}, ""},
-        {{"--", "-ram"}, CommandLine{false, false, "-ram"}, ""},
-        {{longest}, CommandLine{false, false, longest}, ""},
-        {{"--selection"}, CommandLine{false, true, std::nullopt}, ""},
-        {{"--help"}, CommandLine{true, false, std::nullopt}, ""},
-        {{"-h", "ram"}, CommandLine{true, false, "ram"}, ""},
-        {{"--version"}, CommandLine{false, false, std::nullopt, true}, ""},
-        // The toolkit's options, with and without their values, pass.
-        {{"-session", "1f2e", "ram"}, CommandLine{false, false, "ram"}, ""},
-        {{"--display", ":1", "--selection"}, CommandLine{false, true, std::nullopt}, ""},
-        {{"-style=fusion", "-reverse", "ram"}, CommandLine{false, false, "ram"}, ""},
-        {{"-platform", "offscreen"}, CommandLine{}, ""},
+        {{"ram"}, CommandLine{false, false, "ram", false, {}}, ""},
+        {{"teller machine"}, CommandLine{false, false, "teller machine", false, {}}, ""},
+        {{"caf\xc3\xa9"}, CommandLine{false, false, "caf\xc3\xa9", false, {}}, ""},
+        {{""}, CommandLine{false, false, "", false, {}}, ""},
+        {{"-"}, CommandLine{false, false, "-", false, {}}, ""},
+        {{"--", "-ram"}, CommandLine{false, false, "-ram", false, {}}, ""},
+        {{longest}, CommandLine{false, false, longest, false, {}}, ""},
+        {{"--selection"}, CommandLine{false, true, std::nullopt, false, {}}, ""},
+        {{"--help"}, CommandLine{true, false, std::nullopt, false, {}}, ""},
+        {{"-h", "ram"}, CommandLine{true, false, "ram", false, {}}, ""},
+        {{"--version"}, CommandLine{false, false, std::nullopt, true, {}}, ""},
+        // The toolkit's options, with their values, go to the toolkit alone.
+        {{"-session", "1f2e", "ram"}, CommandLine{false, false, "ram", false, Toolkit{"-session", "1f2e"}}, ""},
+        {{"--display", ":1", "--selection"}, CommandLine{false, true, std::nullopt, false, Toolkit{"-display", ":1"}}, ""},
+        {{"-style=fusion", "-reverse", "ram"},
+         CommandLine{false, false, "ram", false, Toolkit{"-style", "fusion", "-reverse"}}, ""},
+        {{"-platform", "offscreen"}, CommandLine{false, false, std::nullopt, false, Toolkit{"-platform", "offscreen"}}, ""},
+        {{"-title", "X", "--version"}, CommandLine{false, false, std::nullopt, true, Toolkit{"-title", "X"}}, ""},
+        {{"-icon", "x.png", "-name", "n", "ram"},
+         CommandLine{false, false, "ram", false, Toolkit{"-icon", "x.png", "-name", "n"}}, ""},
+        {{"-stylesheet", "a\xff.qss"}, CommandLine{false, false, std::nullopt, false, Toolkit{"-stylesheet", "a\xff.qss"}}, ""},
+        // After "--" nothing is the toolkit's: a TERM spelt as its option stays a TERM.
+        {{"--", "-reverse"}, CommandLine{false, false, "-reverse", false, {}}, ""},
+        {{"-reverse", "--", "-stylesheet=x.qss"}, CommandLine{false, false, "-stylesheet=x.qss", false, Toolkit{"-reverse"}}, ""},
         // Usage errors.
         {{"--bogus"}, std::nullopt, "unknown option \"--bogus\""},
         {{"-x", "ram"}, std::nullopt, "unknown option \"-x\""},
+        {{"--bogus=1"}, std::nullopt, "unknown option \"--bogus=1\""},
         {{"ram", "atm"}, std::nullopt, "more than one TERM given: \"atm\""},
         {{"--selection", "ram"}, std::nullopt, "--selection takes no TERM"},
         {{"-display"}, std::nullopt, "-display needs a value"},
+        {{"--reverse=yes"}, std::nullopt, "--reverse takes no value"},
+        {{"-title", "--reverse=1", "-y"}, std::nullopt, "unknown option \"-y\""},  // a value is no option
         {{longest + "x"}, std::nullopt, "TERM is longer than 256 characters"},
         {{"a\tb"}, std::nullopt, "TERM holds a control character (U+0009)"},
         {{"ram\xff"}, std::nullopt, "TERM is not valid UTF-8"},
@@ -58,7 +70,7 @@ TEST(CommandLine, ReadsTermsSelectionHelpAndTheToolkitsOptions) {
     for (const auto& c : cases) {
         const auto result = launch::parseCommandLine(c.args);
         const std::string shown = c.args.empty() ? "(none)" : c.args.front();
-        EXPECT_EQ(result.commandLine, c.expected) << shown;
+        EXPECT_EQ(result.options, c.expected) << shown;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << shown << ": " << result.error;
     }
 }
@@ -90,9 +102,9 @@ using instance::Request;
 using instance::WindowState;
 
 TEST(InstanceProtocol, MessagesSurviveTheirLine) {
-    for (const Request& request : {Request{Request::Kind::Lookup, QStringLiteral("caf\u00e9 \"x\" \\")},
-                                   Request{Request::Kind::Lookup, QString()}, Request{Request::Kind::Show, {}},
-                                   Request{Request::Kind::Status, {}}}) {
+    for (const Request& request : {Request{Request::Kind::Lookup, QStringLiteral("caf\u00e9 \"x\" \\"), {}},
+                                   Request{Request::Kind::Lookup, QString(), 1'000'000'000'123},
+                                   Request{Request::Kind::Show, {}, {}}, Request{Request::Kind::Status, {}, 0}}) {
         const QByteArray line = instance::encodeRequest(request);
         ASSERT_TRUE(line.endsWith('\n'));
         EXPECT_EQ(line.count('\n'), 1);
@@ -100,7 +112,7 @@ TEST(InstanceProtocol, MessagesSurviveTheirLine) {
     }
     for (const Answer& answer :
          {Answer{}, Answer{false, QStringLiteral("refused"), std::nullopt},
-          Answer{true, {}, WindowState{true, QStringLiteral("ram\n"), QStringLiteral("[ 1 / 7 ]")}}}) {
+          Answer{true, {}, WindowState{true, true, QStringLiteral("ram\n"), QStringLiteral("[ 1 / 7 ]")}}}) {
         const QByteArray line = instance::encodeAnswer(answer);
         EXPECT_EQ(line.count('\n'), 1);
         EXPECT_EQ(std::get<Answer>(instance::decodeAnswer(line.chopped(1))), answer);
@@ -119,6 +131,7 @@ TEST(InstanceProtocol, RefusesWhatIsNoSoundRequest) {
         {"{\"request\":\"quit\"}", "unknown request \"quit\""},
         {"{\"term\":\"ram\"}", "unknown request \"\""},
         {"{\"request\":\"lookup\"}", "the lookup has no term"},
+        {"{\"request\":\"show\",\"deadline\":\"soon\"}", "the deadline is no number"},
         {"{\"request\":\"lookup\",\"term\":5}", "the lookup has no term"},
         {"{\"request\":\"lookup\",\"term\":\"a\\tb\"}", "the term holds a control character (U+0009)"},
         {"{\"request\":\"lookup\",\"term\":\"\\ud800\"}", "the term is not valid UTF-16"},
@@ -133,6 +146,13 @@ TEST(InstanceProtocol, RefusesWhatIsNoSoundRequest) {
         EXPECT_TRUE(std::get<QString>(decoded).contains(QString::fromUtf8(c.problem)))
             << std::get<QString>(decoded).toStdString();
     }
+}
+
+TEST(InstanceProtocol, ARequestExpiresAtItsDeadline) {
+    const qint64 now = instance::steadyMilliseconds();
+    EXPECT_FALSE(instance::hasExpired(Request{Request::Kind::Show, {}, {}}));
+    EXPECT_FALSE(instance::hasExpired(Request{Request::Kind::Show, {}, now + 60'000}));
+    EXPECT_TRUE(instance::hasExpired(Request{Request::Kind::Show, {}, now - 1}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ namespace {
 QString searchText(TSAFrm& window) { return DictionaryControls(window.dictionaryPage()).Find->text(); }
 QString counter(TSAFrm& window) { return DictionaryControls(window.dictionaryPage()).NI->text(); }
 
-Request lookup(const QString& term) { return {Request::Kind::Lookup, term}; }
+Request lookup(const QString& term) { return {Request::Kind::Lookup, term, {}}; }
 
 // A further window counts as active while its owner is: wait for the focus.
 bool activate(QWidget& window) {
@@ -107,9 +107,9 @@ private slots:
         QVERIFY(!hits.empty());
         QCOMPARE(DictionaryControls(window.dictionaryPage()).SAL->model()->rowCount(), int(hits.size()));
         QCOMPARE(counter(window), QStringLiteral("[ 1 / %1 ]").arg(hits.size()));
-        const auto state = router.answer({Request::Kind::Status, {}}).state;
+        const auto state = router.answer({Request::Kind::Status, {}, {}}).state;
         QVERIFY(state);
-        QCOMPARE(*state, (instance::WindowState{true, term, counter(window)}));
+        QCOMPARE(*state, (instance::WindowState{true, false, term, counter(window)}));
     }
 
     void withAutoSearchALookUpIsOneRun() {
@@ -151,7 +151,7 @@ private slots:
         router.answer(lookup("atm"));
         QCOMPARE(searchText(second), QString("atm"));
         QCOMPARE(searchText(first), QString());
-        QCOMPARE(router.answer({Request::Kind::Status, {}}).state->find, QString("atm"));
+        QCOMPARE(router.answer({Request::Kind::Status, {}, {}}).state->find, QString("atm"));
 
         QVERIFY(activate(first));
         router.answer(lookup("ram"));
@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<std::optional<QString>>("selection");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<Request>("request");
-        const Request show{Request::Kind::Show, {}};
+        const Request show{Request::Kind::Show, {}, {}};
         QTest::newRow("selection") << std::optional<QString>("  RAM\nmemory") << "ATM" << lookup("RAM");
         QTest::newRow("blank selection") << std::optional<QString>(" \n") << " ATM " << lookup("ATM");
         QTest::newRow("no selection on this desktop") << std::optional<QString>() << "ATM" << lookup("ATM");
@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("endless") << QByteArray(64 * 1024, 'x')
                                  << "{\"error\":\"the message is longer than 4096 bytes\",\"ok\":false}"
                                  << QStringList{};
+        QTest::newRow("its sender stopped waiting")
+            << QByteArray("{\"request\":\"lookup\",\"term\":\"ram\",\"deadline\":1}\n")
+            << "{\"error\":\"the request came after its sender stopped waiting\",\"ok\":false}" << QStringList{};
         QTest::newRow("half a request, then silence") << QByteArray("{\"request\":") << "" << QStringList{};
     }
     void theSocketTakesOneSoundRequestPerConnection() {

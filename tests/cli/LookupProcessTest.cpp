@@ -104,6 +104,15 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
          "the term on line 2 is not valid UTF-8 (byte 0xFF)"},
         {"--count -", "\xe6\x97\xa5\n", 2, "0\n", "cannot hold the character \"\xe6\x97\xa5\" of the term on line 1"},
         {"-", "", 2, "", "termora-lookup: cannot read the terms: Is a directory", false, "/"},
+        // Control characters are no part of a term; a line longer than any
+        // term is refused without being kept.
+        {"--count -", "ram\n\x02\nasap\n", 2, ramCount + "0\n" + asapCount,
+         "the term on line 2 holds a control character (U+0002)"},
+        {"--count -", std::string(300, 'a') + "\r\nram\n", 2, "0\n" + ramCount,
+         "the term on line 1 is longer than 256 characters"},
+        {"--count -", std::string(5'000'000, 'a') + "\nram", 2, "0\n" + ramCount,
+         "the term on line 1 is longer than 256 characters"},
+        {"--count -", std::string(256, 'a') + "\n", 1, "0\n", ""},
         // Usage errors and terms the dictionary cannot hold.
         {"", "", 2, "", "no TERM given"},
         {"--method fuzzy ram", "", 2, "", "unknown method"},
@@ -112,6 +121,11 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         {"'\xe6\x97\xa5'", "", 2, "", "cannot hold the character"},
         {"\"$(printf 'ram\\377')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xFF)"},
         {"\"$(printf '\\303(')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xC3)"},
+        {"\"$(printf 'a\\033[2J')\"", "", 2, "", "TERM holds a control character (U+001B)"},
+        {"\"$(printf '\\002')\"", "", 2, "", "TERM holds a control character (U+0002)"},
+        {"--method text \"$(printf 'ab\\tc')\"", "", 2, "", "TERM holds a control character (U+0009)"},
+        // What would steer the terminal is shown escaped.
+        {"a \"$(printf '\\033[2J')\"", "", 2, "", "more than one TERM given: \"\\x1b[2J\""},
         {"--help", "", 0, "usage: termora-lookup", "", true},
         {"--version", "", 0, std::string("termora-lookup (Termora) ") + termora::constants::kVersion + "\n", ""},
     };
@@ -125,6 +139,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
             EXPECT_EQ(run.out, c.out);
         }
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
     }
 }
 
@@ -162,7 +177,7 @@ TEST(LookupProcess, PrintsTheDictionaryAsTheRulesFindIt) {
 }
 
 // Runs termora-lookup with standard output set up by the caller in the child
-// (SIGPIPE ignored, as a shell with trap '' PIPE does); returns the exit code
+// (SIGPIPE as a shell leaves it: ending the process); returns the exit code
 // and what it wrote to standard error.
 LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
     int errors[2];
@@ -172,7 +187,7 @@ LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
-        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGPIPE, SIG_DFL);
         prepareOutput();
         ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "--method", "related", "a", static_cast<char*>(nullptr));
         ::_exit(127);
@@ -188,7 +203,9 @@ LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
     return result;
 }
 
-// Results that cannot be written are an error, as for grep.
+// Results that cannot be written are an error, exit code 2, as the manual
+// page says: also into a pipe whose reader ended (| head -1), which needs no
+// message.
 TEST(LookupProcess, AFailedWriteOfTheResultsIsAnError) {
     const struct {
         const char* what;
@@ -204,13 +221,13 @@ TEST(LookupProcess, AFailedWriteOfTheResultsIsAnError) {
              ::close(pipe[0]);
              ::dup2(pipe[1], STDOUT_FILENO);
          },
-         "Broken pipe"},
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = lookupWithOutput(c.prepareOutput);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, std::string("termora-lookup: cannot write the results: ") + c.reason + "\n");
+        EXPECT_EQ(run.err, c.reason ? std::string("termora-lookup: cannot write the results: ") + c.reason + "\n" : "");
     }
 }
 

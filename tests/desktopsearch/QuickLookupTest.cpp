@@ -194,6 +194,7 @@ TEST(ProviderOptions, ReadsTheIdleTimeHelpAndVersion) {
         {{}, ProviderOptions{}},
         {{"--idle-exit", "2"}, ProviderOptions{false, false, seconds(2)}},
         {{"--idle-exit", "86400"}, ProviderOptions{false, false, seconds(86400)}},
+        {{"--idle-exit=5"}, ProviderOptions{false, false, seconds(5)}},
         {{"--help"}, ProviderOptions{true, false, desktopsearch::kDefaultIdleExit}},
         {{"--version"}, ProviderOptions{false, true, desktopsearch::kDefaultIdleExit}},
         {{"--idle-exit"}, std::nullopt},

@@ -1,11 +1,12 @@
 #pragma once
 // Comma-separated values as RFC 4180 writes them and spreadsheets export
-// them: records end at a line end (CR LF, LF or a lone CR) outside quotes,
-// fields at commas. A field that begins with a double quote runs to the
-// quote that closes it and may hold commas, line ends and doubled quotes
-// (""), each of which stands for one; a quote inside a field that does not
-// begin with one is an ordinary character. Pure rules: the bytes come from
-// the caller.
+// them, or values separated by another character (the tabs of the
+// contributor and more-software lists): records end at a line end (CR LF,
+// LF or a lone CR) outside quotes, fields at the separator. A field that
+// begins with a double quote runs to the quote that closes it and may hold
+// separators, line ends and doubled quotes (""), each of which stands for
+// one; a quote inside a field that does not begin with one is an ordinary
+// character. Pure rules: the bytes come from the caller.
 
 #include <span>
 #include <string>
@@ -29,7 +30,7 @@ struct Record {
 // never closed spoils its own line only.
 class Reader {
 public:
-    explicit Reader(std::span<char> bytes) : m_rest(bytes) {}
+    explicit Reader(std::span<char> bytes, char separator = ',') : m_rest(bytes), m_separator(separator) {}
 
     // The next record; false when there is none left.
     bool next(Record& record);
@@ -43,6 +44,7 @@ private:
     void takeLineEnd();
 
     std::span<char> m_rest;
+    char m_separator;
     int m_line = 1;
 };
 

@@ -2,7 +2,7 @@
 // quotes, commas and line ends inside quotes, and faults of quoting that
 // spoil one line and leave the rest to be read.
 
-#include "store/CsvRecords.h"
+#include "platform/CsvRecords.h"
 
 #include <gtest/gtest.h>
 

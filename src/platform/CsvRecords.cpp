@@ -1,4 +1,4 @@
-#include "store/CsvRecords.h"
+#include "platform/CsvRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,14 +41,14 @@ bool Reader::next(Record& record) {
     for (;;) {
         if (m_rest.empty() || m_rest[0] != '"') {
             const auto end =
-                std::find_if(m_rest.begin(), m_rest.end(), [](char c) { return c == ',' || isLineEnd(c); });
+                std::find_if(m_rest.begin(), m_rest.end(), [this](char c) { return c == m_separator || isLineEnd(c); });
             const auto length = static_cast<std::size_t>(end - m_rest.begin());
             record.fields.push_back(m_rest.first(length));
             m_rest = m_rest.subspan(length);
         } else if (!takeQuoted(record)) {
             return true;
         }
-        if (m_rest.empty() || m_rest[0] != ',') break;
+        if (m_rest.empty() || m_rest[0] != m_separator) break;
         m_rest = m_rest.subspan(1);
     }
     takeLineEnd();
@@ -58,7 +58,7 @@ bool Reader::next(Record& record) {
 bool Reader::takeQuoted(Record& record) {
     const std::size_t close = closingQuote(m_rest);
     const bool closed = close != std::string_view::npos;
-    if (!closed || (close + 1 < m_rest.size() && m_rest[close + 1] != ',' && !isLineEnd(m_rest[close + 1]))) {
+    if (!closed || (close + 1 < m_rest.size() && m_rest[close + 1] != m_separator && !isLineEnd(m_rest[close + 1]))) {
         // The quote that opened the field is the likely fault: its line is
         // named, and the next line is read afresh.
         record.problem = closed ? "text after the quote that closes a field (a quote inside quotes is doubled: \"\")"
