@@ -32,7 +32,8 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const DictionaryHit hit = row(index.row());
     if (role == Qt::DisplayRole) {
-        return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit)) : expansionText(m_dictionary->expansion(hit));
+        return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
+                                      : expansionText(m_dictionary->expansion(hit));
     }
     if (role == Qt::ToolTipRole && index.column() == cExp) return expansionText(m_dictionary->expansion(hit));
     return {};
