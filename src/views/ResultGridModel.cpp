@@ -25,8 +25,9 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const { return paren
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const TSL* record = row(index.row());
-    if (role == Qt::DisplayRole) return index.column() == cAbr ? keyText(record->S) : expansionText(record->L);
-    if (role == Qt::ToolTipRole && index.column() == cExp) return expansionText(record->L);
+    if (role == Qt::DisplayRole)
+        return index.column() == cAbr ? keyText(record->S) : shownExpansion(record->L, kGridCellLength);
+    if (role == Qt::ToolTipRole && index.column() == cExp) return shownExpansion(record->L, kGridCellLength);
     return {};
 }
 
