@@ -24,41 +24,22 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include <map>
+#include <algorithm>
 
 using termora::TSAFrm;
 using termora::testing::child;
 
 namespace {
 
-// A dark palette as dark desktops give Fusion: light text on dark windows.
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::Link, QColor(133, 178, 234));
-    return dark;
-}
-
 // The contrast of a text as drawn: its background is the colour most of the
 // label's pixels have, its ink the pixel that stands out most from it.
 double drawnContrast(QWidget& label) {
     const QImage image = termora::testing::onScreen(label);
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const QColor background = termora::testing::mostCommonColour(image);
     double most = 1.0;
-    for (const auto& [colour, count] : counts)
-        most = std::max(most, termora::testing::contrastOf(QColor::fromRgb(colour), QColor::fromRgb(background)));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, termora::testing::contrastOf(image.pixelColor(x, y), background));
     return most;
 }
 
@@ -91,7 +72,7 @@ private slots:
             if (window.lightness() > 128) QSKIP("Qt's GTK theme did not give a dark palette here");
         } else {
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(termora::testing::darkPalette());
         }
         termora::registry::WriteUserRegString("Software\\Velmont\\Support", "16", "0");
         // A meaning of the user's own, for the legend.

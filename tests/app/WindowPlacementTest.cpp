@@ -21,9 +21,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <algorithm>
-#include <map>
-
 using termora::TSAFrm;
 using termora::testing::child;
 
@@ -46,11 +43,7 @@ bool placedInTheMiddle(const QWidget& window) {
 // Of the pixels along an edge of the image, the share that stands out from
 // the colour most of it has: a frame's border line.
 double borderShare(const QImage& image, bool bottom) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    const QColor inside = QColor::fromRgb(
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+    const QColor inside = termora::testing::mostCommonColour(image);
     const int length = bottom ? image.width() : image.height();
     int drawn = 0;
     // The edge's last two rows or columns: a device pixel more or less, as
@@ -58,8 +51,8 @@ double borderShare(const QImage& image, bool bottom) {
     for (int i = length / 10; i < length - length / 10; ++i) {
         bool line = false;
         for (int from = 1; from <= 2; ++from) {
-            const QColor edge = bottom ? image.pixelColor(i, image.height() - from)
-                                       : image.pixelColor(image.width() - from, i);
+            const QColor edge =
+                bottom ? image.pixelColor(i, image.height() - from) : image.pixelColor(image.width() - from, i);
             line = line || qAbs(qGray(edge.rgb()) - qGray(inside.rgb())) > 24;
         }
         drawn += line;

@@ -66,14 +66,13 @@ private slots:
         QVERIFY(termora::testing::writeFile(m_data.filePath("dictionaries/blobs.tsv"), lines));
         m_source.emplace(termora::fixture::store(), m_data.path().toStdString() + "/",
                          termora::paths::userCacheFolder());
-    }
-    void init() {
+        // One page for both views: the Classic list first, then the grid.
         m_page = std::make_unique<DictionaryPage>(*m_source);
         ui.emplace(*m_page);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     }
-    void cleanup() {
+    void cleanupTestCase() {
         ui.reset();
         m_page.reset();
     }
@@ -85,8 +84,9 @@ private slots:
         const QString shown = ui->Kep->toPlainText();
         QVERIFY(shown.startsWith(whole.left(termora::kExpansionViewLength)));
         const QString mark = shown.mid(termora::kExpansionViewLength);
-        QCOMPARE(mark, QStringLiteral("\n[... %1 more characters, not shown here; \"Copy to Clipboard\" copies them all]")
-                           .arg(whole.size() - termora::kExpansionViewLength));
+        QCOMPARE(mark,
+                 QStringLiteral("\n[... %1 more characters, not shown here; \"Copy to Clipboard\" copies them all]")
+                     .arg(whole.size() - termora::kExpansionViewLength));
         // The meanings shown are the user's: the legend says so, and the
         // line that says the text was cut is no meaning of anybody's.
         QVERIFY(m_page->findChild<QLabel*>("ownMeanings")->isVisible());
