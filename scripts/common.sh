@@ -15,7 +15,10 @@ TERMORA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev zip python3 groff-base
   dbus-daemon libglib2.0-bin python3-gi appstream desktop-file-utils clang-format
   # the desktop checks: an X server, a session bus, AT-SPI and its Python reader, a Wayland compositor,
   # a window manager and xprop, GTK's own theme (Adwaita dark) through Qt's GTK platform theme
-  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils qt6-gtk-platformtheme)
+  xvfb xauth dbus at-spi2-core python3-pyatspi weston openbox x11-utils qt6-gtk-platformtheme
+  # other dictionary programs that read Termora's exports and serve what its DICT client reads: dictd and
+  # its client dict, dictfmt and dictzip (the files they make are compared with the exports), sdcv (StarDict)
+  dictd dict dictfmt dictzip sdcv)
 # run.sh builds the programs alone: without the tests and the benchmarks,
 # which also need no package of TERMORA_TEST_PACKAGES then.
 TERMORA_PROGRAMS_ONLY=(-DTERMORA_TESTS=OFF -DTERMORA_BENCH=OFF)

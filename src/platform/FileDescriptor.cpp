@@ -1,7 +1,9 @@
 #include "platform/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -60,20 +62,55 @@ ReadOutcome readRegularFile(const char* path, std::size_t maxBytes, std::string&
 }
 
 int replaceFile(const std::string& path, std::string_view bytes) {
+    const NewFile file{path, bytes};
+    return replaceFiles(std::span(&file, 1), S_IRUSR | S_IWUSR).code;
+}
+
+namespace {
+
+// Writes bytes into a new file beside path, flushed to the disk, and gives
+// its name: 0, or the errno of the failing step (the new file is removed).
+int writeBeside(const std::string& path, std::string_view bytes, mode_t mode, std::string& newName) {
     // Past the process's file size limit a write would end the process
     // (SIGXFSZ) instead of failing.
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur)
         return EFBIG;
-    std::string newName = path + ".XXXXXX";
+    newName = path + ".XXXXXX";
     FileDescriptor file(::mkostemp(newName.data(), O_CLOEXEC));
     if (!file.isOpen()) return errno;
-    int code = writeAll(file.get(), bytes);
+    int code = ::fchmod(file.get(), mode) == 0 ? 0 : errno;
+    if (code == 0) code = writeAll(file.get(), bytes);
     if (code == 0 && ::fsync(file.get()) != 0) code = errno;
     if (code == 0) code = file.close();
-    if (code == 0 && ::rename(newName.c_str(), path.c_str()) != 0) code = errno;
     if (code != 0) ::unlink(newName.c_str());
     return code;
+}
+
+}  // namespace
+
+ReplaceOutcome replaceFiles(std::span<const NewFile> files, mode_t mode) {
+    std::vector<std::string> written;
+    ReplaceOutcome outcome;
+    for (const NewFile& file : files) {
+        std::string newName;
+        outcome.code = writeBeside(file.path, file.bytes, mode, newName);
+        if (outcome.code != 0) {
+            outcome.path = file.path;
+            break;
+        }
+        written.push_back(std::move(newName));
+    }
+    for (std::size_t i = 0; outcome.ok() && i < written.size(); ++i) {
+        if (::rename(written[i].c_str(), files[i].path.c_str()) == 0) continue;
+        // Renames within a folder hardly fail; the files renamed already stay new.
+        outcome = {errno, files[i].path};
+        written.erase(written.begin(), written.begin() + std::ptrdiff_t(i));
+    }
+    if (!outcome.ok()) {
+        for (const std::string& name : written) ::unlink(name.c_str());
+    }
+    return outcome;
 }
 
 }  // namespace termora::posixio

@@ -4,8 +4,11 @@
 // codes, so that messages can quote the system's own text.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 namespace termora::posixio {
 
@@ -60,5 +63,24 @@ ReadOutcome readRegularFile(const char* path, std::size_t maxBytes, std::string&
 // that the path holds the old bytes or the new ones, never a part: 0, or
 // the errno of the failing step (the new file is removed again).
 int replaceFile(const std::string& path, std::string_view bytes);
+
+// One file of a set that replaceFiles writes.
+struct NewFile {
+    std::string path;
+    std::string_view bytes;
+};
+
+// How writing a set of files ended: code 0, or the errno of the failing
+// step with the path of the file it failed on.
+struct ReplaceOutcome {
+    int code = 0;
+    std::string path;
+    bool ok() const { return code == 0; }
+};
+
+// Writes every file as replaceFile does, with the given mode, and renames
+// them over their paths only once all of them are written, so that a failure
+// on the way leaves every old file as it was (the new files are removed).
+ReplaceOutcome replaceFiles(std::span<const NewFile> files, mode_t mode);
 
 }  // namespace termora::posixio

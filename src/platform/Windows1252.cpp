@@ -1,5 +1,7 @@
 #include "platform/Windows1252.h"
 
+#include "platform/Utf8.h"
+
 #include <array>
 
 namespace termora::cp1252 {
@@ -10,68 +12,6 @@ constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x01
                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 scalar at text[pos]; advances pos. Malformed input gives
-// nothing and advances by one byte.
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        ++pos;
-        return std::nullopt;
-    }
-    if (pos + static_cast<std::size_t>(extra) >= text.size()) {
-        ++pos;
-        return std::nullopt;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto cont = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-        if ((cont & 0xC0) != 0x80) {
-            ++pos;
-            return std::nullopt;
-        }
-        value = (value << 6) | (cont & 0x3F);
-    }
-    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
-    if (value < kSmallest[static_cast<std::size_t>(extra)] || value > 0x10FFFF ||
-        (value >= 0xD800 && value <= 0xDFFF)) {
-        ++pos;
-        return std::nullopt;
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    return value;
-}
 
 }  // namespace
 
@@ -113,22 +53,22 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
+    for (char c : bytes) utf8::append(out, toUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
-Conversion fromUtf8(std::string_view utf8) {
+Conversion fromUtf8(std::string_view text) {
     Conversion result;
-    result.bytes.reserve(utf8.size());
+    result.bytes.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < text.size()) {
         const std::size_t start = pos;
-        const auto scalar = decodeUtf8(utf8, pos);
+        const auto scalar = utf8::decode(text, pos);
         const auto byte = scalar ? fromUnicode(*scalar) : std::nullopt;
         if (!byte) {
             result.ok = false;
             result.invalidUtf8 = !scalar;
-            result.offending = std::string(utf8.substr(start, pos - start));
+            result.offending = std::string(text.substr(start, pos - start));
             return result;
         }
         result.bytes += static_cast<char>(*byte);
@@ -139,7 +79,7 @@ Conversion fromUtf8(std::string_view utf8) {
 bool isValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (!decodeUtf8(text, pos)) return false;
+        if (!utf8::decode(text, pos)) return false;
     }
     return true;
 }

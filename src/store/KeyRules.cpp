@@ -9,7 +9,6 @@ namespace {
 // another); the case suffixes follow one after another, as a removal can
 // uncover the next.
 constexpr std::string_view kStripSigns = ".-/&?'";
-constexpr std::array<std::string_view, 3> kStripSuffixes = {" [1]", " [2]", " [3]"};
 
 void removeAll(std::string& text, std::string_view piece) {
     std::size_t pos = 0;
@@ -33,6 +32,13 @@ std::string lowerAsciiLetters(std::string_view text) {
     return out;
 }
 
+std::string_view withoutCaseSuffix(std::string_view key) {
+    for (const std::string_view suffix : kCaseSuffixes) {
+        if (key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
+    }
+    return key;
+}
+
 std::string StripKey(std::string_view key) {
     std::string out;
     out.reserve(key.size());
@@ -40,7 +46,7 @@ std::string StripKey(std::string_view key) {
         if (!kIsStripSign[static_cast<unsigned char>(c)]) out += c;
     }
     if (out.find('[') == std::string::npos) return out;
-    for (std::string_view piece : kStripSuffixes) removeAll(out, piece);
+    for (std::string_view piece : kCaseSuffixes) removeAll(out, piece);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/Galloping.h"
 #include "store/KeyOrder.h"
+#include "store/KeyRules.h"
 #include "store/Meanings.h"
 #include "store/RecordLine.h"
 
@@ -16,7 +17,6 @@ namespace termora {
 namespace {
 
 constexpr RecordNumber kNone = OwnEntriesParts::kNoRecord;
-constexpr std::string_view kCaseSuffixes[] = {" [1]", " [2]", " [3]"};
 
 // The entries the lines make, in the order of their first lines, and the
 // entry of each line.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the sources as they stand (a copy of the
+# Builds the Debian packages from the sources as they stand (a copy of the
 # files git tracks or would track, so the work tree gets no build output)
-# with `dpkg-buildpackage -us -uc -b`, then checks it: its file list is the
-# expected one (files.txt beside this script), lintian finds no error, and
-# from the unpacked package termora-lookup and termora answer --version,
-# termora-lookup finds RAM, and the desktop entry, the AppStream entry and
-# the D-Bus service file are the ones the desktop needs.
-# Usage: check_package.sh [OUTPUT_DIR]   (the .deb is copied there if given)
+# with `dpkg-buildpackage -us -uc -b`, then checks them: their file lists
+# are the expected ones (PACKAGE.files beside this script), lintian finds no
+# error or warning; from the unpacked termora, termora-lookup and termora
+# answer --version, termora-lookup finds RAM, and the desktop entry, the
+# AppStream entry and the D-Bus service file are the ones the desktop needs;
+# dict-termora installs and registers its database with dictd, which answers
+# from it (check_dict_termora.sh).
+# Usage: check_package.sh [OUTPUT_DIR]   (the .debs are copied there if given)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/common.sh"
@@ -19,7 +21,7 @@ fail() {
   exit 1
 }
 
-termora_install_packages "${TERMORA_PACKAGE_TOOLS[@]}" appstream desktop-file-utils
+termora_install_packages "${TERMORA_PACKAGE_TOOLS[@]}" "${TERMORA_TEST_PACKAGES[@]}"
 work=$(mktemp -d /tmp/termora-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 version=$(sed -n '1s/^termora (\([^)]*\)).*/\1/p' "$root/debian/changelog")
@@ -34,22 +36,31 @@ if ! (cd "$src" && DEB_BUILD_OPTIONS="noddebs parallel=$(nproc)" dpkg-buildpacka
   tail -n 40 "$work/build.log"
   fail "dpkg-buildpackage failed"
 fi
-deb=$work/termora_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
-[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work")"
-say "  built $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) in $(($(date +%s) - started)) s"
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$work/termora_${version}_$arch.deb
+dict_deb=$work/dict-termora_${version}_all.deb
+for built in "$deb" "$dict_deb"; do
+  [ -f "$built" ] || fail "no $(basename "$built"): $(ls "$work")"
+  say "  built $(basename "$built") ($(du -k "$built" | cut -f1) KiB)"
+done
+say "  in $(($(date +%s) - started)) s"
 
-say "the package's files"
-dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/files.txt"
-diff -u "$here/files.txt" "$work/files.txt" || fail "the package's files differ from tests/package/files.txt (above)"
-say "  $(wc -l < "$work/files.txt") files, as expected"
+for built in "$deb" "$dict_deb"; do
+  package=$(dpkg-deb -f "$built" Package)
+  say "$package: its files"
+  dpkg-deb -c "$built" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/$package.files"
+  diff -u "$here/$package.files" "$work/$package.files" ||
+    fail "the files of $package differ from tests/package/$package.files (above)"
+  say "  $(wc -l < "$work/$package.files") files, as expected"
 
-say "lintian"
-status=0
-lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 || status=$?
-sed 's/^/package-check:   /' "$work/lintian.log"
-[ "$status" -eq 0 ] || fail "lintian found errors or warnings"
+  say "$package: lintian"
+  status=0
+  lintian --fail-on error,warning "$built" > "$work/lintian.log" 2>&1 || status=$?
+  sed 's/^/package-check:   /' "$work/lintian.log"
+  [ "$status" -eq 0 ] || fail "lintian found errors or warnings in $package"
+done
 
-say "the unpacked package"
+say "termora: the unpacked package"
 unpacked=$work/root
 dpkg-deb -x "$deb" "$unpacked"
 for program in termora-lookup termora; do
@@ -70,9 +81,11 @@ grep -qx 'Exec=/usr/libexec/termora-search-provider' "$unpacked"/usr/share/dbus-
   fail "the D-Bus service file does not start /usr/libexec/termora-search-provider"
 say "  termora-lookup finds RAM; the desktop entry, the AppStream entry and the D-Bus service file are valid"
 
+"$here/check_dict_termora.sh" "$dict_deb" || fail "dict-termora"
+
 if [ -n "$out" ]; then
   mkdir -p "$out"
-  cp "$deb" "$out/"
-  say "copied to $out/$(basename "$deb")"
+  cp "$deb" "$dict_deb" "$out/"
+  say "copied to $out/: $(basename "$deb") $(basename "$dict_deb")"
 fi
 say "PASSED"

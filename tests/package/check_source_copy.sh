@@ -18,7 +18,7 @@ fail() {
 # own .gitignore.
 outputs=(obj-x86_64-linux-gnu/build.ninja obj-x86_64-linux-gnu/bin/termora debian/.debhelper/generated/x
   debian/debhelper-build-stamp debian/files debian/termora.substvars debian/termora.debhelper.log
-  debian/termora/usr/bin/termora debian/tmp/usr/bin/termora)
+  debian/termora/usr/bin/termora debian/dict-termora/usr/share/dictd/termora.index debian/tmp/usr/bin/termora)
 for path in "${outputs[@]}"; do
   git -C "$root" check-ignore -q --no-index "$path" || fail "$path, left by a package built by hand, is not ignored"
 done

@@ -13,8 +13,9 @@ import sys
 LAYERS = [
     ["base"],
     ["platform"],
+    ["dictclient"],
     ["store"],
-    ["search"],
+    ["search", "exchange"],
     ["controls"],
     ["views", "reference", "web", "support"],
     ["tools"],

@@ -1,0 +1,36 @@
+#pragma once
+// A term looked up on several DICT servers at once, within one time limit:
+// each server is asked in a thread of its own (connection, DEFINE and, if
+// wanted, MATCH with the prefix strategy), and every server's answer or
+// problem is back by the limit, whatever the servers do.
+
+#include "dictclient/DictSession.h"
+#include "dictclient/ServerAddress.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace termora::dictclient {
+
+struct ServerAnswer {
+    ServerAddress server;
+    std::vector<Definition> definitions;
+    // The words beginning with the term, when they were asked for.
+    std::vector<Match> prefixMatches;
+    // Why the server gave no answer (DictError's message), or empty.
+    std::string problem;
+};
+
+struct LookupOptions {
+    std::chrono::milliseconds timeLimit{1500};
+    bool prefixMatches = true;
+    std::size_t maxAnswerBytes = kDefaultAnswerLimit;
+};
+
+// The answers of the servers, in their order.
+std::vector<ServerAnswer> lookUpOnServers(const std::vector<ServerAddress>& servers, std::string_view term,
+                                          const LookupOptions& options = {});
+
+}  // namespace termora::dictclient
