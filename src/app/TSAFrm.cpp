@@ -5,6 +5,7 @@
 #include "app/ProgramDictionary.h"
 #include "app/StatusTexts.h"
 #include "base/TermoraConstants.h"
+#include "controls/AccessibleTabStrip.h"
 #include "controls/LinkKeyword.h"
 #include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
@@ -36,6 +37,8 @@
 #include "web/TfrmUCheck.h"
 #include "web/UrlToolsPage.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QScopeGuard>
@@ -53,6 +56,15 @@ namespace {
 // finds meanwhile are named once it is closed.
 bool g_namingUnloadedLines = false;
 
+// A screen reader takes the main window for a frame named by its title, as
+// any program's main window, not for a nameless filler (a plain widget's
+// role).
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(TSAFrm::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // Captions carry the Windows line break "\r"; buttons break lines with "\n".
 QString buttonCaption(QString caption) { return caption.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
@@ -64,6 +76,8 @@ TSAFrm::TSAFrm(QWidget* owner)
       ui(std::make_unique<Ui::TSAFrm>()),
       m_timer(new QTimer(this)) {
     initTermoraResources();
+    QAccessible::installFactory(accessibleMainWindow);
+    describeTabStripsByTheirShownTabs();
     ui->setupUi(this);
     setFixedSize(size());
     ui->Image1->setStyleSheet(
@@ -165,6 +179,10 @@ void TSAFrm::FormCreate() {
     setNavigationCaption(ui->SpeedButton4, QStringLiteral("Currency \rCode"));
     setNavigationCaption(ui->SpeedButton5, QStringLiteral("File \rExtension"));
     setNavigationCaption(ui->sbMore, QStringLiteral("MORE\rSoftware"));
+    // A screen reader reads a button's name as one line, without the
+    // breaks and blanks that lay its caption out.
+    for (QAbstractButton* button : ui->Panel2->findChildren<QAbstractButton*>())
+        button->setAccessibleName(button->text().simplified());
     // Each step reports its own failure and the next still runs: the
     // dictionary needs neither the registry nor the browser list.
     reportErrors(this, [] {
@@ -275,8 +293,39 @@ void TSAFrm::setNavigationCaption(QAbstractButton* button, const QString& captio
 }
 
 void TSAFrm::showPage(const QString& pageName) {
+    const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
     if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) ui->PageControl1->setCurrentWidget(page);
+    focusFrontPage(focusInPages);
     if (pageName == ui->shtContrib->objectName()) m_contributors->loadContributors();
+}
+
+void TSAFrm::focusFrontPage(bool focusWasInPages) {
+    // The dictionary page is for typing: whenever it comes to the front (a
+    // click, a key, a look-up handed over), the search box has the focus.
+    // Another page takes the focus over from the page before it, which lost
+    // it when it was hidden; the navigation bar keeps it while the arrows
+    // move in it.
+    QWidget* front = ui->PageControl1->currentWidget();
+    if (front == ui->ABSht) {
+        m_dictionary->focusSearchBox();
+        // The arrow keys of the navigation bar give the button the focus
+        // after its click has brought the page: the box takes it back then.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (ui->PageControl1->currentWidget() == ui->ABSht) m_dictionary->focusSearchBox();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!focusWasInPages) return;
+    for (QWidget* next = front->nextInFocusChain(); next != front; next = next->nextInFocusChain()) {
+        if (front->isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TSAFrm::lookUp(const QString& term) {
@@ -286,6 +335,9 @@ void TSAFrm::lookUp(const QString& term) {
 }
 
 void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
+    // Hiding the page in front takes the focus from it.
+    const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
+    const auto focus = qScopeGuard([this, focusInPages] { focusFrontPage(focusInPages); });
     hidePageTabs();
     keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {

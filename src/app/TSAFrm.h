@@ -77,6 +77,8 @@ private:
     void hidePageTabs();
     void showPageTab(int index, bool shown);
     void setNavigationCaption(QAbstractButton* button, const QString& caption);
+    // The focus for the page just brought to the front.
+    void focusFrontPage(bool focusWasInPages);
 
     std::unique_ptr<Ui::TSAFrm> ui;
     DictionaryPage* m_dictionary;

@@ -23,6 +23,7 @@
 #include <vector>
 
 class QScreen;
+class QTimer;
 class QWidget;
 
 namespace termora {
@@ -129,6 +130,12 @@ private:
     resizekit::AvailableArea availableArea(const Screen& screen) const;
     resizekit::Rect outerRect(const Screen& screen) const;
     QSize clientSizeFor(resizekit::Size outer) const;
+    // The frame as the window system reports it, none while it cannot be
+    // right; and as far as it is known (no margins while unknown).
+    std::optional<QMargins> reportedFrame() const;
+    QMargins knownFrame() const;
+    void settleFirstPlacement();
+    void endFirstPlacement();
     void moveWindow(resizekit::Point topLeft, resizekit::Size outer, const Screen& screen);
 
     QWidget* m_window;
@@ -162,13 +169,19 @@ private:
     QSize m_ownMaximum;
     bool m_fixedSize = false;
     QPointer<QScreen> m_followedScreen;
-    // The first placement, until the window first appears: the outer size
-    // it was given and the frame known then.
+    // The first placement, until the window manager's frame is known: the
+    // outer size it was given, the frame it was made with (none while the
+    // reported one could not be right) and the checks of the frame left.
     struct Placement {
         resizekit::Size outer;
-        QMargins frame;
+        std::optional<QMargins> frame;
+        int checksLeft = 0;
     };
+    static constexpr int kSettlingInterval = 50;  // milliseconds between checks of the frame
+    static constexpr int kSettlingChecks = 40;
     std::optional<Placement> m_placement;
+    QTimer* m_settling;
+    bool m_inSettling = false;
 };
 
 }  // namespace termora

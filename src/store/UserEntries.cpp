@@ -90,6 +90,11 @@ ParsedLine entryOf(std::span<char> keyBytes, std::span<char> expansionBytes) {
     const std::string_view expansion = withoutBlanks(viewOf(expansionBytes));
     if (const auto violation = keyRuleViolation(key)) return {std::nullopt, quotedKey(key) + ": " + *violation};
     if (expansion.empty()) return {std::nullopt, quotedKey(key) + " has no meaning"};
+    if (expansion.size() > kMostExpansionLength) {
+        return {std::nullopt, quotedKey(key) + ": a meaning of " + std::to_string(expansion.size()) +
+                                  " characters, more than the " + std::to_string(kMostExpansionLength) +
+                                  " a line may hold"};
+    }
     if (!opensWithMarker(expansion)) {
         if (auto problem = meaningProblem(expansion)) return {std::nullopt, std::move(*problem)};
     } else {

@@ -7,6 +7,7 @@
 // expansion of each may number several meanings with markers ("<1> ...
 // <2> ..."). Pure rules: the files themselves are read by UserFiles.h.
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <span>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace termora {
+
+// The most characters the meanings of one line may hold, together: far
+// more than a glossary's definition needs (the built-in dictionary's longest
+// expansion has 635), and a bound on what the window has to lay out.
+inline constexpr std::size_t kMostExpansionLength = 10000;
 
 // One line's entry: its key and expansion in Windows-1252, without blanks
 // around them, an apostrophe in the expansion stored as the placeholder.

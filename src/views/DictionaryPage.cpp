@@ -11,6 +11,7 @@
 #include "search/DictionarySearch.h"
 #include "store/Dictionary.h"
 #include "store/DictionarySource.h"
+#include "views/ColumnPaging.h"
 #include "views/DictionaryText.h"
 #include "views/MeaningArrangement.h"
 #include "views/ResultGridModel.h"
@@ -19,12 +20,14 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -106,6 +109,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->m4, &QRadioButton::toggled, this, &DictionaryPage::m1Click);
     for (int n = 0; n < LengthBuckets::kCount; ++n) {
         QAbstractButton* button = lengthButton(n);
+        // A screen reader says what the number on the button filters by.
+        button->setAccessibleName(n == 0 ? QStringLiteral("All lengths") : QStringLiteral("Length %1").arg(n));
         connect(button, &QAbstractButton::clicked, this, [this, button] { t1Click(button); });
     }
     connect(ui->K, &QSpinBox::valueChanged, this, &DictionaryPage::KClick);
@@ -168,12 +173,20 @@ void DictionaryPage::showExportedLines(const QStringList& lines) {
     ui->EL->addItems(lines);
 }
 
+void DictionaryPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // What the labels stand on is painted by the style of the window the
+    // page is shown in.
+    showColours();
+}
+
 void DictionaryPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A desktop switched between light and dark: the colours follow.
-    if (event->type() == QEvent::PaletteChange) {
+    // A desktop switched between light and dark, or another style: the
+    // colours follow.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         showColours();
-        if (!ui->Kep->document()->isEmpty()) ArrangeMeanings();
+        if (!m_expansion.isEmpty()) ArrangeMeanings();
     }
 }
 
@@ -184,8 +197,8 @@ void DictionaryPage::showColours() {
         setReadableLabelColour(*ui->ls, kFilterActiveColour);
     } else {
         QPalette inactive = ui->ls->palette();
-        inactive.setColor(QPalette::WindowText, readableColour(kFilterInactiveColour, palette().color(QPalette::Window),
-                                                               contrast::kLargeText));
+        inactive.setColor(QPalette::WindowText,
+                          readableColour(kFilterInactiveColour, backgroundUnder(*ui->ls), contrast::kLargeText));
         ui->ls->setPalette(inactive);
     }
     setReadableLabelColour(*ui->ownMeanings, kOwnColour);
@@ -207,6 +220,13 @@ bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == ui->SAL->viewport() && event->type() == QEvent::Resize) ||
         (watched == ui->SAL && event->type() == QEvent::FontChange)) {
         setListColumns(ui->K->value());
+    }
+    if (watched == ui->SAL && event->type() == QEvent::KeyPress && ui->SAL->isWrapping()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            pageResultList(key == Qt::Key_PageDown);
+            return true;
+        }
     }
     if (watched == ui->Find && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -309,27 +329,31 @@ void DictionaryPage::ArrangeMeanings() {
     // A text is broken into lines once, when it is put into the view; later
     // calls only highlight, so blank lines never pile up.
     const ArrangedMeanings arranged =
-        arrangeMeanings(ui->Kep->toPlainText(), ui->AA->isChecked() && !m_expansionArranged, m_ownFrom);
-    if (arranged.text != ui->Kep->toPlainText()) {
+        arrangeMeanings(m_expansion, ui->AA->isChecked() && !m_expansionArranged, m_ownFrom);
+    if (arranged.text != m_expansion) {
         showExpansion(arranged.text, arranged.ownFrom < 0 ? std::string::npos : std::size_t(arranged.ownFrom));
     }
     m_expansionArranged = true;
+    // Only the part of the text the view shows is highlighted, never the
+    // line that says it was cut.
+    const int shown = int(std::min<qsizetype>(m_expansion.size(), kExpansionViewLength));
     QTextCursor cursor(ui->Kep->document());
     cursor.beginEditBlock();
-    if (m_ownFrom >= 0) {
+    if (m_ownFrom >= 0 && m_ownFrom < shown) {
         // The user's meanings in a colour of their own, the markers in them
         // bold blue as all markers are.
         QTextCharFormat own;
         own.setForeground(readableTextColour(*ui->Kep, kOwnColour, palette().color(QPalette::Base)));
         own.setFontItalic(true);
         cursor.setPosition(m_ownFrom);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.setPosition(shown, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(own);
     }
     QTextCharFormat marker;
     marker.setFontWeight(QFont::Bold);
     marker.setForeground(readableTextColour(*ui->Kep, kMarkerColour, palette().color(QPalette::Base)));
     for (const TextRange& range : arranged.markers) {
+        if (range.start + range.length > shown) break;
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(marker);
@@ -341,6 +365,11 @@ void DictionaryPage::ArrangeMeanings() {
 }
 
 void DictionaryPage::CopyClick() {
+    // A text the view shows cut short is copied whole, as plain text.
+    if (m_expansion.size() > kExpansionViewLength) {
+        QGuiApplication::clipboard()->setText(m_expansion);
+        return;
+    }
     ui->Kep->selectAll();
     ui->Kep->copy();
     QTextCursor end = ui->Kep->textCursor();
@@ -371,7 +400,8 @@ void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom) {
     // New text starts plain: the format at the caret would otherwise carry
     // the last marker's bold blue into it.
     ui->Kep->setCurrentCharFormat(QTextCharFormat());
-    ui->Kep->setPlainText(text);
+    m_expansion = text;
+    ui->Kep->setPlainText(shownText(text, kExpansionViewLength));
     m_expansionArranged = false;
     // One dictionary byte is one character of the text.
     m_ownFrom = ownFrom < std::size_t(text.size()) ? int(ownFrom) : -1;
@@ -395,6 +425,19 @@ void DictionaryPage::setListColumns(int columns) {
                                ? qRound(kListItemHeight * pointSize / m_listDesignPointSize)
                                : kListItemHeight;
     list->setGridSize(QSize(columnWidth, itemHeight));
+}
+
+void DictionaryPage::pageResultList(bool forward) {
+    // The list's own page keys stay within a column; in columns a page is
+    // every column in view, each with as many keys as the list lays out in
+    // its first one.
+    const int count = m_list->rowCount();
+    const int firstLeft = ui->SAL->visualRect(m_list->index(0)).left();
+    int rows = 1;
+    while (rows < count && ui->SAL->visualRect(m_list->index(rows)).left() == firstLeft) ++rows;
+    const int target =
+        pageStepTarget(ui->SAL->currentIndex().row(), count, {rows, std::max(ui->K->value(), 1)}, forward);
+    if (target >= 0 && target < count) ui->SAL->setCurrentIndex(m_list->index(target));
 }
 
 void DictionaryPage::selectFirstKeyAndShow() {

@@ -102,16 +102,19 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The text into the view, the user's own meanings from ownFrom (a
-    // position in text; npos for none).
+    // The text into the view (as much of it as the view lays out), the
+    // user's own meanings from ownFrom (a position in text; npos for none).
     void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos);
     // The page's own colours, made readable on the current palette.
     void showColours();
     void setListColumns(int columns);
     void selectFirstKeyAndShow();
+    // Page Up or Page Down in the Classic list laid out in columns.
+    void pageResultList(bool forward);
     void setCounter(int count);
     void setCounter(int position, int count);
     void setGridCounter(int row);
@@ -127,6 +130,7 @@ private:
     ResultGridModel* m_grid;
     SearchScheduler* m_scheduler;
     LengthBuckets m_buckets;
+    QString m_expansion;               // the view's whole text, of which it may show a part
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
     qreal m_listDesignPointSize = 0;   // the result list's font size at design

@@ -33,9 +33,9 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     const DictionaryHit hit = row(index.row());
     if (role == Qt::DisplayRole) {
         return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
-                                      : expansionText(m_dictionary->expansion(hit));
+                                      : shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
     }
-    if (role == Qt::ToolTipRole && index.column() == cExp) return expansionText(m_dictionary->expansion(hit));
+    if (role == Qt::ToolTipRole && index.column() == cExp) return shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
     return {};
 }
 

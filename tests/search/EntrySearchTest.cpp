@@ -184,11 +184,11 @@ TEST(DictionarySearch, TheUsersEntriesAreFoundAsIfTheyStoodInTheTables) {
         {"ram", {"Rapid Access Mine"}},       {"ZZQ", {"Zed Zed Queue"}},    {"blue", {"Big Lake"}},
         {"Atm", {"All The Mornings"}},        {"ATM [2]", {"Any Teller"}},   {"XII", {"thirteen"}},
         {"MAT [1]", {"Mine And Theirs"}},     {"3DX", {"3D eXtra"}},         {"asap", {"at sea, a prayer"}},
-        {"I'M", {"Its Me"}},              {"sapp", {"<1> one <2> two"}}, {"ramz", {"Random Zoo"}},
+        {"I'M", {"It\x02s Me"}},              {"sapp", {"<1> one <2> two"}}, {"ramz", {"Random Zoo"}},
     };
     const Dictionary dictionary(fixture::store().entries(), user);
     std::vector<std::string> texts = terms();
-    texts.insert(texts.end(), {"zed", "zzq", "mine", "<13>", "it's", "its", "3dx", "blue", "sapp", "tma"});
+    texts.insert(texts.end(), {"zed", "zzq", "mine", "<13>", "it's", "it\x02s", "3dx", "blue", "sapp", "tma"});
     expectSameAsOneStore(dictionary, texts);
 }
 

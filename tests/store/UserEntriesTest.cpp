@@ -103,6 +103,50 @@ std::vector<int> badLineNumbers(const UserEntries& loaded) {
     return numbers;
 }
 
+// A line's meanings hold at most kMostExpansionLength characters of the
+// dictionary's code page, counted without the blanks around them; a longer
+// line (a pasted blob, an address without end) is named with its length.
+TEST(UserLine, MeaningsHoldABoundedNumberOfCharacters) {
+    const std::size_t most = kMostExpansionLength;
+    const std::string over = "key \"K\": a meaning of " + std::to_string(most + 1) + " characters, more than the " +
+                             std::to_string(most) + " a line may hold";
+    const struct {
+        const char* what;
+        std::string line;
+        std::string problem;  // empty: loaded
+    } cases[] = {
+        {"at the bound", "K\t" + std::string(most, 'x'), ""},
+        {"one over", "K\t" + std::string(most + 1, 'x'), over},
+        {"one over as a record line", "(S:'K';L:'" + std::string(most + 1, 'x') + "'),", over},
+        {"blanks around are not counted", "K\t   " + std::string(most, 'x') + "   ", ""},
+        {"counted in characters, not UTF-8 bytes", "K\t" + std::string(most / 2, 'x') + [&] {
+             std::string accents;
+             for (std::size_t i = 0; i < most / 2; ++i) accents += "\xc3\xa9";
+             return accents;
+         }(),
+         ""},
+        {"numbered meanings together", "K\t<1> " + std::string(most / 2, 'x') + " <2> " + std::string(most / 2, 'y'),
+         "key \"K\": a meaning of " + std::to_string(most + 9) + " characters, more than the " +
+             std::to_string(most) + " a line may hold"},
+        {"ten megabytes", "K\t" + std::string(10 << 20, 'x'),
+         "key \"K\": a meaning of " + std::to_string(10 << 20) + " characters, more than the " +
+             std::to_string(most) + " a line may hold"},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        const ParsedLine parsed = parseUserLine(line);
+        EXPECT_EQ(parsed.problem, c.problem) << c.what;
+        EXPECT_EQ(parsed.entry.has_value(), c.problem.empty()) << c.what;
+    }
+    // A CSV record the same.
+    UserEntries loaded;
+    addUserFile(loaded, "t.csv", "A,\"" + std::string(most, 'a') + "\"\nK,\"" + std::string(most + 1, 'b') + "\"\n");
+    EXPECT_EQ(keysOf(loaded), std::vector<std::string>{"A"});
+    ASSERT_EQ(loaded.badLines.size(), 1u);
+    EXPECT_EQ(loaded.badLines[0].line, 2);
+    EXPECT_EQ(loaded.badLines[0].reason, over);
+}
+
 // Lines end at CR LF, a lone CR or a lone LF and are counted so; blank lines
 // count but load nothing; the byte-order mark is no part of the first line.
 TEST(UserFile, LinesAreNumberedAsAnEditorShowsThem) {

@@ -33,22 +33,6 @@ namespace {
 const QColor kOwn(160, 82, 45);
 const QColor kMarker(0, 0, 255);
 
-// A dark desktop: light text on dark windows and fields.
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::Link, QColor(133, 178, 234));
-    return dark;
-}
-
 // What a character of the view looks like.
 struct Look {
     QColor colour;
@@ -121,7 +105,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
         QTest::newRow("Fusion light") << fusion->standardPalette();
-        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("dark") << termora::testing::darkPalette();
     }
     void everyColourReadsOnLightAndDarkPalettes() {
         QFETCH(QPalette, palette);
