@@ -35,7 +35,8 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
         return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
                                       : shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
     }
-    if (role == Qt::ToolTipRole && index.column() == cExp) return shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
+    if (role == Qt::ToolTipRole && index.column() == cExp)
+        return shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
     return {};
 }
 
