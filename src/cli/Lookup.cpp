@@ -1,7 +1,9 @@
 #include "cli/Lookup.h"
 
 #include "cli/JsonText.h"
+#include "platform/Windows1252.h"
 #include "search/DictionarySearch.h"
+#include "search/TypedTerm.h"
 #include "store/Meanings.h"
 
 #include <algorithm>
@@ -16,7 +18,8 @@ void appendJsonString(std::string& out, std::string_view bytes) {
     out += '"';
 }
 
-void printJson(const Dictionary& dictionary, const std::vector<DictionaryHit>& hits, OutputBuffer& out) {
+void printJson(const Dictionary& dictionary, const std::vector<DictionaryHit>& hits, std::string_view note,
+               OutputBuffer& out) {
     std::string text;
     for (const DictionaryHit hit : hits) {
         text = "{\"key\": ";
@@ -28,7 +31,12 @@ void printJson(const Dictionary& dictionary, const std::vector<DictionaryHit>& h
             appendJsonString(text, meaning);
             separator = ", ";
         }
-        text += "]}\n";
+        text += ']';
+        if (!note.empty()) {
+            text += ", \"note\": ";
+            appendJsonString(text, note);
+        }
+        text += "}\n";
         out.append(text);
     }
 }
@@ -68,12 +76,48 @@ std::vector<DictionaryHit> lookUp(const Dictionary& dictionary, const LookupOpti
     return hits;
 }
 
+Answer answerTerm(const std::shared_ptr<const Dictionary>& dictionary, DictionarySuggestions& suggestions,
+                  const LookupOptions& options, std::string_view typed1252) {
+    ForgivingResult found =
+        findForgiving(typed1252, [&](std::string_view text) { return lookUp(*dictionary, options, text); });
+    Answer answer{std::move(found.hits), std::move(found.note), {}};
+    if (answer.hits.empty()) answer.suggestions = suggestions.suggest(dictionary, typed1252);
+    return answer;
+}
+
+std::string noteLine(const Answer& answer) { return cp1252::toUtf8(answer.note); }
+
+std::string suggestionLine(const Answer& answer, std::string_view termUtf8) {
+    if (answer.suggestions.empty()) return {};
+    std::string line = "no entry for " + std::string(termUtf8) + "; did you mean: ";
+    const char* separator = "";
+    for (const Suggestion& suggestion : answer.suggestions) {
+        line.append(separator).append(cp1252::toUtf8(suggestion.text));
+        separator = ", ";
+    }
+    return line;
+}
+
+void printAnswer(const Dictionary& dictionary, const ShownLines& shown, OutputForm form, const Answer& answer,
+                 OutputBuffer& out) {
+    printHits(dictionary, shown, form, answer.hits, out, answer.note);
+    if (form != OutputForm::Json || !answer.hits.empty() || answer.suggestions.empty()) return;
+    std::string text = "{\"suggestions\": [";
+    const char* separator = "";
+    for (const Suggestion& suggestion : answer.suggestions) {
+        text += separator;
+        appendJsonString(text, suggestion.text);
+        separator = ", ";
+    }
+    out.append(text.append("]}\n"));
+}
+
 void printHits(const Dictionary& dictionary, const ShownLines& shown, OutputForm form,
-               const std::vector<DictionaryHit>& hits, OutputBuffer& out) {
+               const std::vector<DictionaryHit>& hits, OutputBuffer& out, std::string_view note) {
     switch (form) {
         case OutputForm::Lines:
         case OutputForm::KeysOnly: printLines(dictionary, shown, form == OutputForm::KeysOnly, hits, out); return;
-        case OutputForm::Json: printJson(dictionary, hits, out); return;
+        case OutputForm::Json: printJson(dictionary, hits, note, out); return;
         case OutputForm::Count: out.append(std::to_string(hits.size()) + "\n"); return;
     }
 }

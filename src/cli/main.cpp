@@ -79,19 +79,26 @@ public:
 
     const Dictionary& dictionary() const { return *m_reading.dictionary; }
 
-    std::vector<DictionaryHit> lookUp(const cli::LookupOptions& options, std::string_view term1252) {
+    // The answer for a term, of which the note and the suggestions are told.
+    cli::Answer answer(const cli::LookupOptions& options, std::string_view termUtf8, std::string_view term1252) {
+        cli::Answer found;
         try {
-            return cli::lookUp(dictionary(), options, term1252);
+            found = cli::answerTerm(m_reading.dictionary, m_suggestions, options, term1252);
         } catch (const OwnEntriesUnreadable&) {
             // Its lines that cannot be loaded were told at the start.
             m_reading = m_reader.read();
-            return cli::lookUp(dictionary(), options, term1252);
+            found = cli::answerTerm(m_reading.dictionary, m_suggestions, options, term1252);
         }
+        for (const std::string& line : {cli::noteLine(found), cli::suggestionLine(found, termUtf8)}) {
+            if (!line.empty()) tell(line);
+        }
+        return found;
     }
 
 private:
     DictionaryReader m_reader;
     DictionaryReading m_reading;
+    DictionarySuggestions m_suggestions;
 };
 
 int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary) {
@@ -100,11 +107,11 @@ int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary
         tell(*problem);
         return 2;
     }
-    const auto hits = dictionary.lookUp(options, term.bytes);
+    const cli::Answer answer = dictionary.answer(options, options.term, term.bytes);
     cli::OutputBuffer out(STDOUT_FILENO);
-    cli::printHits(dictionary.dictionary(), data::kShownLines, options.form, hits, out);
+    cli::printAnswer(dictionary.dictionary(), data::kShownLines, options.form, answer, out);
     if (const int code = out.flush(); code != 0) return outputFailure(code);
-    return hits.empty() ? 1 : 0;
+    return answer.hits.empty() ? 1 : 0;
 }
 
 // One term per line of standard input (a CR before the LF is dropped); each
@@ -160,15 +167,15 @@ private:
         if (line.ends_with('\r')) line.remove_suffix(1);
         const cp1252::Conversion term = m_lineTooLong ? cp1252::Conversion{} : cp1252::fromUtf8(line);
         const auto problem = m_lineTooLong ? std::optional(tooLong(subject)) : termProblem(line, term, subject);
-        std::vector<DictionaryHit> hits;
+        cli::Answer answer;
         if (problem) {
             tell(*problem);
             m_refused = true;
         } else {
-            hits = m_dictionary.lookUp(m_options, term.bytes);
+            answer = m_dictionary.answer(m_options, line, term.bytes);
         }
-        m_found = m_found || !hits.empty();
-        cli::printHits(m_dictionary.dictionary(), data::kShownLines, m_options.form, hits, m_out);
+        m_found = m_found || !answer.hits.empty();
+        cli::printAnswer(m_dictionary.dictionary(), data::kShownLines, m_options.form, answer, m_out);
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
         m_line.clear();
         m_lineTooLong = false;

@@ -10,6 +10,10 @@
 #include "store/ShownLines.h"
 #include "store/UserFiles.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -141,6 +145,86 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
     }
+}
+
+// A term as people write it finds its entry, and what was searched instead
+// is said on standard error; a miss names the nearest keys there.
+TEST(LookupProcess, ForgivesPluralsDotsAndPunctuationAndSuggestsOnAMiss) {
+    const struct {
+        const char* args;
+        std::string input;
+        int exitCode;
+        const char* outStart;  // the output begins with it
+        const char* err;       // standard error, exactly
+    } cases[] = {
+        {"--no-user ATMs", "", 0, "ATM\t<1> Asynchronous Transfer Mode",
+         "termora-lookup: Showing results for ATM and ATMs\n"},
+        {"--no-user \"API's\"", "", 0, "API\t", "termora-lookup: Showing results for API\n"},
+        {"--no-user A.S.A.P.", "", 0, "ASAP\t", "termora-lookup: Showing results for ASAP\n"},
+        {"--no-user '\"RAM\",'", "", 0, "RAM\t", "termora-lookup: Showing results for RAM\n"},
+        // A key written in capitals stays that key, and what is found as
+        // typed gets no note.
+        {"--no-user --keys-only ATMS", "", 0, "ATMS\n", ""},
+        {"--no-user --keys-only ram", "", 0, "RAM\n", ""},
+        // The method and the filters hold for what is searched instead.
+        {"--no-user --length 3 --keys-only ATMs", "", 0, "ATM\n", "termora-lookup: Showing results for ATM\n"},
+        {"--no-user ASAPP", "", 1, "",
+         "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"},
+        {"--no-user --count ASAPP", "", 1, "0\n", "termora-lookup: no entry for ASAPP; did you mean: ASAP, "},
+        {"--no-user qqqqzzzz", "", 1, "", ""},
+        // Terms from standard input alike, each message with its term.
+        {"--no-user --keys-only -", "ATMs\nASAPP\nA.S.A.P.\n", 0, "ATM\n",
+         "termora-lookup: Showing results for ATM and ATMs\n"
+         "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"
+         "termora-lookup: Showing results for ASAP\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const LookupRun run = lookup(c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out.substr(0, 300);
+        if (std::string_view(c.err).ends_with('\n') || *c.err == '\0') {
+            EXPECT_EQ(run.err, c.err);
+        } else {
+            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        }
+    }
+}
+
+// With --json the note is a field of each hit's object and the suggestions
+// an object of their own, as a JSON reader reads them.
+TEST(LookupProcess, JsonCarriesTheNoteAndTheSuggestions) {
+    const auto objects = [](const std::string& out) {
+        std::vector<QJsonObject> parsed;
+        for (const QByteArray& line : QByteArray::fromStdString(out).split('\n')) {
+            if (line.isEmpty()) continue;
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+            parsed.push_back(document.object());
+        }
+        return parsed;
+    };
+
+    LookupRun run = lookup("--no-user --json ATMs");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<QJsonObject> found = objects(run.out);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front()["key"].toString(), "ATM");
+    for (const QJsonObject& hit : found) {
+        EXPECT_EQ(hit["note"].toString(), "Showing results for ATM and ATMs");
+        EXPECT_TRUE(hit["meanings"].isArray());
+    }
+    EXPECT_FALSE(objects(lookup("--no-user --json asap").out).front().contains("note"));
+
+    run = lookup("--no-user --json ASAPP");
+    EXPECT_EQ(run.exitCode, 1);
+    found = objects(run.out);
+    ASSERT_EQ(found.size(), 1U);
+    const QJsonArray suggestions = found.front()["suggestions"].toArray();
+    ASSERT_EQ(suggestions.size(), 10);
+    EXPECT_EQ(suggestions.first().toString(), "ASAP");
+    EXPECT_EQ(lookup("--no-user --json qqqqzzzz").out, "");
 }
 
 // The whole output for the real data, byte for byte, against the rules
