@@ -18,7 +18,7 @@ QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
     QStringList keys;
     const std::optional<std::string> typed = typedText(terms);
     if (!typed) return keys;
-    for (const auto& result : desktopsearch::quickResults(*m_source.current(), *typed)) {
+    for (const auto& result : desktopsearch::quickResults(m_source.current(), m_suggestions, *typed)) {
         keys << QString::fromStdString(result.key);
     }
     return keys;

@@ -3,6 +3,8 @@
 // the overview asks for the keys of the words typed, then for what to show
 // of each, and opens the one chosen in Termora.
 
+#include "search/DictionarySuggestions.h"
+
 #include <QDBusContext>
 #include <QList>
 #include <QObject>
@@ -40,6 +42,8 @@ public slots:
 
 private:
     const DictionarySource& m_source;
+    // Made at the first term that finds nothing.
+    DictionarySuggestions m_suggestions;
 };
 
 }  // namespace termora

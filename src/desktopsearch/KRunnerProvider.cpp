@@ -54,7 +54,7 @@ QList<RemoteMatch> KRunnerProvider::Match(const QString& query) {
     QList<RemoteMatch> matches;
     const std::optional<std::string> typed = typedText({query});
     if (!typed) return matches;
-    const auto results = desktopsearch::quickResults(*m_source.current(), *typed);
+    const auto results = desktopsearch::quickResults(m_source.current(), m_suggestions, *typed);
     for (std::size_t place = 0; place < results.size(); ++place) {
         const auto& result = results[place];
         const QString key = QString::fromStdString(result.key);

@@ -2,6 +2,8 @@
 // KRunner's interface for runners over D-Bus (org.kde.krunner1): a match
 // for each key of the text typed, and the one chosen opened in Termora.
 
+#include "search/DictionarySuggestions.h"
+
 #include <QDBusArgument>
 #include <QDBusContext>
 #include <QList>
@@ -62,6 +64,8 @@ public slots:
 
 private:
     const DictionarySource& m_source;
+    // Made at the first term that finds nothing.
+    DictionarySuggestions m_suggestions;
 };
 
 }  // namespace termora

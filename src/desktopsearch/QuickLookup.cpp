@@ -4,6 +4,7 @@
 #include "platform/Windows1252.h"
 #include "search/DictionarySearch.h"
 #include "search/LookupTerm.h"
+#include "search/TypedTerm.h"
 #include "search/Wildcards.h"
 #include "store/KeyRules.h"
 #include "store/Meanings.h"
@@ -22,10 +23,25 @@ bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 // case suffix, A to Z lowered (the packed entries keep it as anagramKey).
 std::string comparedKey(std::string_view key) { return lowerAsciiLetters(StripKey(key)); }
 
-QuickResult resultFor(const Dictionary& dictionary, DictionaryHit hit, std::string_view typedKey) {
-    const PackedEntries& set = dictionary.entriesOf(hit);
-    return QuickResult{shownText(set.key(hit.record)), description(set.expansion(hit.record)),
-                       set.anagramKey(hit.record) == typedKey};
+QuickResult resultFor(const Dictionary& dictionary, DictionaryHit hit, bool sameKey) {
+    return QuickResult{shownText(dictionary.key(hit)), description(dictionary.expansion(hit)), sameKey};
+}
+
+// The keys a term that found nothing may have meant, each as the first of
+// its records in the result list's order (the suggestion is the key without
+// letter case and case suffix).
+std::vector<QuickResult> suggestedResults(const Dictionary& dictionary, const std::vector<Suggestion>& suggestions) {
+    std::vector<QuickResult> results;
+    for (const Suggestion& suggestion : suggestions) {
+        if (results.size() == kMaxResults) break;
+        const std::string name = lowerAsciiLetters(suggestion.text);
+        for (const DictionaryHit hit : findInKeyOrder(dictionary, suggestion.text, SearchMethod::Exact, true)) {
+            if (lowerAsciiLetters(withoutCaseSuffix(dictionary.key(hit))) != name) continue;
+            results.push_back(resultFor(dictionary, hit, false));
+            break;
+        }
+    }
+    return results;
 }
 
 }  // namespace
@@ -44,7 +60,8 @@ std::optional<std::string> searchText(std::string_view typed) {
     return text;
 }
 
-std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
+std::vector<QuickResult> quickResults(const std::shared_ptr<const Dictionary>& dictionary,
+                                      DictionarySuggestions& suggestions, std::string_view typed) {
     const std::optional<std::string> text = searchText(typed);
     if (!text || *text == kFullListingCode) return {};
     const cp1252::Conversion term = cp1252::fromUtf8(*text);
@@ -52,18 +69,28 @@ std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_
 
     // Exact finds the keys that begin with the text, all of which Related
     // finds too: one Related search gives both groups.
-    const std::vector<DictionaryHit> related = findInKeyOrder(dictionary, term.bytes, SearchMethod::Related, true);
-    const std::string lowered = lowerAsciiLetters(term.bytes);
-    const WildcardPattern pattern(lowered);
-    const std::string typedKey = comparedKey(term.bytes);
-    using Rank = std::tuple<bool, bool, int, std::size_t>;  // not Exact, not the key typed, length, place
+    const ForgivingResult found = findForgiving(term.bytes, [&](std::string_view searched) {
+        return findInKeyOrder(*dictionary, searched, SearchMethod::Related, true);
+    });
+    if (found.hits.empty()) return suggestedResults(*dictionary, suggestions.suggest(dictionary, term.bytes));
+    // A pattern views its text: the lowered texts are all made first.
+    std::vector<std::string> lowered;
+    std::vector<std::string> typedKeys;
+    for (const std::string& searched : found.searched) {
+        lowered.push_back(lowerAsciiLetters(searched));
+        typedKeys.push_back(comparedKey(searched));
+    }
+    const std::vector<WildcardPattern> patterns(lowered.begin(), lowered.end());
+    using Rank = std::tuple<bool, bool, int, std::size_t>;  // not Exact, not a key typed, length, place
     std::vector<std::pair<Rank, DictionaryHit>> ranked;
-    ranked.reserve(related.size());
-    for (std::size_t place = 0; place < related.size(); ++place) {
-        const DictionaryHit hit = related[place];
-        const PackedEntries& set = dictionary.entriesOf(hit);
-        const bool exact = pattern.matchesStartOf(set.loweredKey(hit.record));
-        const bool sameKey = set.anagramKey(hit.record) == typedKey;
+    ranked.reserve(found.hits.size());
+    for (std::size_t place = 0; place < found.hits.size(); ++place) {
+        const DictionaryHit hit = found.hits[place];
+        const PackedEntries& set = dictionary->entriesOf(hit);
+        const bool exact = std::ranges::any_of(patterns, [&](const WildcardPattern& pattern) {
+            return pattern.matchesStartOf(set.loweredKey(hit.record));
+        });
+        const bool sameKey = std::ranges::find(typedKeys, set.anagramKey(hit.record)) != typedKeys.end();
         ranked.push_back({Rank{!exact, !sameKey, set.strippedLength(hit.record), place}, hit});
     }
     const auto shown = ranked.begin() + static_cast<std::ptrdiff_t>(std::min(kMaxResults, ranked.size()));
@@ -71,7 +98,8 @@ std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_
                       [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<QuickResult> results;
-    for (auto it = ranked.begin(); it != shown; ++it) results.push_back(resultFor(dictionary, it->second, typedKey));
+    for (auto it = ranked.begin(); it != shown; ++it)
+        results.push_back(resultFor(*dictionary, it->second, !get<1>(it->first)));
     return results;
 }
 
@@ -91,7 +119,7 @@ std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::strin
     if (dictionary.own() != nullptr) hit = withKey(dictionary.own()->entries(), true);
     if (!hit) hit = withKey(dictionary.builtIn(), false);
     if (!hit) return std::nullopt;
-    return resultFor(dictionary, *hit, comparedKey(bytes));
+    return resultFor(dictionary, *hit, true);
 }
 
 std::string description(std::string_view expansion) {

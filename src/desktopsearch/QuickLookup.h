@@ -4,9 +4,11 @@
 // first meanings in one line. Plain rules over the built-in entries and the
 // user's; the D-Bus services only carry them.
 
+#include "search/DictionarySuggestions.h"
 #include "store/Dictionary.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,13 +35,17 @@ struct QuickResult {
 // window's search box holds).
 std::optional<std::string> searchText(std::string_view typed);
 
-// The keys for the text typed: those found by Exact (keys beginning with
-// the text), then those only Related finds (keys holding it elsewhere); in
-// each group the key that is the text first, then shorter keys (without
-// signs and case suffix) before longer ones, then the result list's order.
-// At most kMaxResults; none for text that is no term or that the dictionary
-// cannot hold, and none for the full-listing code, which names no key.
-std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed);
+// The keys for the text typed, searched as every way in reads a typed term
+// (search/TypedTerm.h: ATMs finds ATM, A.S.A.P. finds ASAP): those found by
+// Exact (keys beginning with a text searched), then those only Related
+// finds (keys holding it elsewhere); in each group the keys that are a text
+// searched first, then shorter keys (without signs and case suffix) before
+// longer ones, then the result list's order. When nothing is found, the
+// keys it may have meant ("did you mean", nearest first) instead. At most
+// kMaxResults; none for text that is no term or that the dictionary cannot
+// hold, and none for the full-listing code, which names no key.
+std::vector<QuickResult> quickResults(const std::shared_ptr<const Dictionary>& dictionary,
+                                      DictionarySuggestions& suggestions, std::string_view typed);
 
 // The result for a key given out before (its identifier), looked up again:
 // the user's entry first, as it stands in for a built-in one. Nothing for a

@@ -12,8 +12,10 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace termora {
@@ -27,10 +29,20 @@ std::vector<std::string> keysOf(const std::vector<QuickResult>& results) {
     return keys;
 }
 
-// The fixture's entries with a few of the user's: a key of their own, and
-// meanings added to RAM.
+// The results as a provider gets them: the dictionary is not the test's to
+// free, and each set's near keys are made for it.
+std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
+    DictionarySuggestions suggestions;
+    return desktopsearch::quickResults(std::shared_ptr<const Dictionary>(&dictionary, [](const Dictionary*) {}),
+                                       suggestions, typed);
+}
+
+// The fixture's entries with a few of the user's: keys of their own (ATMS
+// beside the fixture's ATM), and meanings added to RAM.
 const Dictionary& withUserEntries() {
-    static const std::vector<UserEntry> user = {{"ZZQ", {"Zed Zed Queue"}}, {"ram", {"Rapid Access Mine"}}};
+    static const std::vector<UserEntry> user = {{"ZZQ", {"Zed Zed Queue"}},
+                                                 {"ram", {"Rapid Access Mine"}},
+                                                 {"ATMS", {"Assumption based Truth Maintenance System"}}};
     static const Dictionary dictionary(fixture::store().entries(), user);
     return dictionary;
 }
@@ -58,7 +70,19 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         {builtIn, "3d", {"3D", "3DC", "3DES", "3DIF", "3DML"}},
         // Words typed apart are one text, as the window's search box holds it.
         {builtIn, "damhik,  ijk", {"DAMHIK, IJK"}},
-        // Nothing found, nothing to look up.
+        // A term as people write it finds its keys: a plural (the
+        // singular's keys first), full stops, quotes and punctuation.
+        {builtIn, "ATMs", {"atm [1]", "ATM [2]", "atm."}},
+        {withUserEntries(), "ATMs", {"atm [1]", "ATM [2]", "atm.", "ATMS"}},
+        {withUserEntries(), "ATMS", {"ATMS"}},
+        {builtIn, "A.S.A.P.", {"ASAP"}},
+        {builtIn, "\u201cRAM\u201d,", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
+        // A term that finds nothing gives the keys it may have meant,
+        // nearest first, the user's too.
+        {builtIn, "ASAPP", {"ASAP", "ISAPI", "SAP"}},
+        {builtIn, "RAMM", {"RAM", "RAML", "RAMP"}},
+        {withUserEntries(), "ZZQQ", {"ZZQ"}},
+        // Nothing found and nothing near, nothing to look up.
         {builtIn, "qqqq", {}},
         {builtIn, "", {}},
         {builtIn, " \t ", {}},
@@ -72,18 +96,21 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         {withUserEntries(), "ram", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keysOf(desktopsearch::quickResults(c.dictionary, c.typed)), c.keys) << c.typed;
+        EXPECT_EQ(keysOf(quickResults(c.dictionary, c.typed)), c.keys) << c.typed;
     }
 }
 
 TEST(QuickLookup, ResultsSayTheirFirstMeaningsAndWhetherTheyAreTheKeyTyped) {
     const Dictionary builtIn(fixture::store().entries());
-    EXPECT_EQ(desktopsearch::quickResults(builtIn, "sap"),
+    EXPECT_EQ(quickResults(builtIn, "sap"),
               (std::vector<QuickResult>{
                   {"SAP", "Service Access Point", true},
                   {"ASAP", "As Soon As Possible; Army Substance Abuse Program; Always Say A Prayer", false},
                   {"ISAPI", "Internet Server Application Programming Interface", false}}));
-    const auto ram = desktopsearch::quickResults(withUserEntries(), "ram");
+    // A key suggested is no key typed.
+    EXPECT_EQ(quickResults(builtIn, "ASAPP").front(),
+              (QuickResult{"ASAP", "As Soon As Possible; Army Substance Abuse Program; Always Say A Prayer", false}));
+    const auto ram = quickResults(withUserEntries(), "ram");
     ASSERT_FALSE(ram.empty());
     EXPECT_EQ(ram.front(), (QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}));
     EXPECT_FALSE(ram.back().sameKey);
