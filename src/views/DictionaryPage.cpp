@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
+#include "search/TypedTerm.h"
 #include "store/Dictionary.h"
 #include "store/DictionarySource.h"
 #include "views/ColumnPaging.h"
@@ -17,6 +18,7 @@
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 #include "views/SearchScheduler.h"
+#include "views/SuggestionPanel.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -95,6 +97,10 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
 
     ui->Kep->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->Find->installEventFilter(this);
+    // On a miss, Tab goes from the search box to the keys suggested, and a
+    // click searches one as if typed.
+    ui->suggestions->setTabFollows(ui->Find);
+    connect(ui->suggestions, &SuggestionPanel::chosen, this, &DictionaryPage::lookUp);
 
     connect(ui->Cari, &QPushButton::clicked, this, &DictionaryPage::CariClick);
     connect(ui->Find, &QLineEdit::textChanged, this, &DictionaryPage::FindChange);
@@ -244,7 +250,8 @@ void DictionaryPage::DoSearch() {
     // The results to be replaced point into the dictionary searched last;
     // it stays until they are gone.
     const std::shared_ptr<const Dictionary> previous = std::exchange(m_shown, m_source.current());
-    std::vector<DictionaryHit> hits;
+    ForgivingResult found;
+    QStringList suggested;
     const QString text = ui->Find->text();
     const auto bytes = cp1252::fromText(text);
     if (!text.isEmpty() && bytes) {
@@ -252,10 +259,23 @@ void DictionaryPage::DoSearch() {
         if (ui->m2->isChecked()) method = SearchMethod::Related;
         if (ui->m3->isChecked()) method = SearchMethod::ContainingText;
         if (ui->m4->isChecked()) method = SearchMethod::Anagram;
-        hits = findInKeyOrder(*m_shown, *bytes, method, ui->chkSame->isChecked());
+        const bool sameLength = ui->chkSame->isChecked();
+        found = findForgiving(
+            *bytes, [&](std::string_view searched) { return findInKeyOrder(*m_shown, searched, method, sameLength); });
+        if (found.hits.empty()) {
+            for (const Suggestion& suggestion : m_suggestions.suggest(m_shown, *bytes))
+                suggested << cp1252::toText(suggestion.text);
+        }
     }
+    ui->searchNote->setText(cp1252::toText(found.note));
+    ui->searchNote->setToolTip(ui->searchNote->text());
+    ui->searchNote->setVisible(!found.note.empty());
+    ui->suggestions->showSuggestions(suggested);
     // Both presentations are replaced in one step each, so neither redraws
-    // while hits arrive.
+    // while hits arrive. The list sorts the keys; a singular's keys come
+    // before its plural's all the same, as a key sorts before the longer
+    // keys it begins.
+    std::vector<DictionaryHit> hits = std::move(found.hits);
     std::vector<std::string_view> keys;
     keys.reserve(hits.size());
     for (const DictionaryHit hit : hits) keys.push_back(m_shown->key(hit));

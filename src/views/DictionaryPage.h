@@ -4,6 +4,7 @@
 // column number and the expansion view, where the user's own meanings are
 // marked and explained by a legend.
 
+#include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
 
 #include <QStringList>
@@ -79,8 +80,11 @@ public slots:
     void FindChange();
     void AutoClick();
     void m1Click();
-    // The search run itself: the hits into the list, the grid and the
-    // counter; then the length buckets of the hits.
+    // The search run itself: the text searched as every way in reads a
+    // typed term (search/TypedTerm.h), its hits into the list, the grid and
+    // the counter, the note of what was searched instead above the list, or
+    // on a miss the keys it may have meant; then the length buckets of the
+    // hits.
     void DoSearch();
     void finsearch();
     // The length buttons (the list shows the keys of one length), the
@@ -130,6 +134,8 @@ private:
     ResultGridModel* m_grid;
     SearchScheduler* m_scheduler;
     LengthBuckets m_buckets;
+    // Made at the first search that finds nothing.
+    DictionarySuggestions m_suggestions;
     QString m_expansion;               // the view's whole text, of which it may show a part
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
