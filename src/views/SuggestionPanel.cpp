@@ -20,6 +20,9 @@ SuggestionPanel::SuggestionPanel(QWidget* parent)
     layout->addWidget(m_caption);
     layout->addLayout(m_buttons);
     layout->addStretch();
+    // It stands where the results would be, on their ground.
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
     hide();
 }
