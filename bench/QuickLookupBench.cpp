@@ -14,6 +14,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace {
 
 using namespace termora;
@@ -26,14 +28,20 @@ const Dictionary& builtInAlone() {
 const Dictionary& entries(bool withUser) { return withUser ? bench::generatedDictionary() : builtInAlone(); }
 
 // Words typed: a typical key, the worst case for Related (every key holds
-// "e" or "a"), a longer word and one that finds nothing.
-const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq"};
+// "e" or "a"), a longer word, one that finds nothing near or far, a plural
+// found as its singular and a typo answered with suggestions.
+const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq", "ATMs", "ASAPP"};
 
 void BM_QuickResults(benchmark::State& state) {
-    const Dictionary& searched = entries(state.range(1) != 0);
+    // The provider holds the dictionary it searches; the benchmark's live
+    // for the whole run.
+    const std::shared_ptr<const Dictionary> searched(&entries(state.range(1) != 0), [](const Dictionary*) {});
     const char* typed = kTyped[state.range(0)];
+    // The indexes are made at the first miss, as in the provider, and kept.
+    DictionarySuggestions suggestions;
+    desktopsearch::quickResults(searched, suggestions, "qqqq");
     std::size_t results = 0;
-    for (auto _ : state) results = desktopsearch::quickResults(searched, typed).size();
+    for (auto _ : state) results = desktopsearch::quickResults(searched, suggestions, typed).size();
     state.SetLabel(std::string(typed) + (state.range(1) != 0 ? ", 100 000 user entries" : ""));
     state.counters["results"] = static_cast<double>(results);
 }
@@ -50,7 +58,7 @@ void BM_TenThousandWords(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(typedText(words));
 }
 
-BENCHMARK(BM_QuickResults)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickResults)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultForKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TenThousandWords)->Unit(benchmark::kMicrosecond);
 

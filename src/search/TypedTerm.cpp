@@ -101,6 +101,13 @@ std::vector<TermReading> termReadings(std::string_view typed) {
 
 ForgivingResult findForgiving(std::string_view typed, const TextSearch& search) {
     for (const TermReading& reading : termReadings(typed)) {
+        // The hits of one text are each once already: a term that finds
+        // thousands of keys ("a" in Related) is not passed through a set.
+        if (reading.texts.size() == 1) {
+            std::vector<DictionaryHit> hits = search(reading.texts.front());
+            if (hits.empty()) continue;
+            return {std::move(hits), reading.texts, noteFor(typed, reading.texts)};
+        }
         ForgivingResult result;
         std::unordered_set<std::uint64_t> shown;
         for (const std::string& text : reading.texts) {
