@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -28,11 +27,6 @@ using termora::testing::UserFiles;
 // the user adds a meaning to (RAM), a key of the user's own (ZZQX) and one
 // that no dictionary holds (XREF).
 const std::string kText = TERMORA_CLI_FIXTURES "/explain.txt";
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class WithTheUsersEntries : public ::testing::Test {
 protected:
@@ -94,7 +88,6 @@ TEST(ExplainProcess, StandardInputAndDocuments) {
         int exitCode;
         std::string out;
     } cases[] = {
-        {"--explain -", fileText(kText), 0, lookup("--explain " + quoted(kText)).out},
         {"--explain - --format vale", "The CPU (Central Processing Unit) waits.\n", 0, "CPU\n"},
         // No abbreviation: nothing found, as for a look-up.
         {"--explain -", "nothing to explain here\n", 1, ""},
@@ -110,6 +103,8 @@ TEST(ExplainProcess, StandardInputAndDocuments) {
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
     }
+    // The file on standard input: the same glossary.
+    EXPECT_EQ(lookup("--explain -", "", kText.c_str()).out, lookup("--explain " + quoted(kText)).out);
 }
 
 TEST(ExplainProcess, FilesItCannotReadAreNamedWithTheReason) {
