@@ -1,6 +1,7 @@
 #include "search/TypedTerm.h"
 
 #include "platform/Windows1252.h"
+#include "search/SearchMethod.h"
 
 #include <array>
 #include <cstdint>
@@ -96,6 +97,11 @@ std::vector<TermReading> termReadings(std::string_view typed) {
     const std::string_view bare = trimmed(typed);
     addReading(readings, bare);
     addReading(readings, withoutFullStops(bare));
+    // The code that lists the whole dictionary works only as typed: "27041995 "
+    // or "27041995?" is no request for every record.
+    std::erase_if(readings, [&](const TermReading& reading) {
+        return reading.texts.front() == kFullListingCode && typed != kFullListingCode;
+    });
     return readings;
 }
 

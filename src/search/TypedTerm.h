@@ -37,7 +37,8 @@ struct TermReading {
 // lower-case "s" or "'s" after two characters or more, with a capital letter
 // and no lower-case one) is read as its singular first, then as written;
 // "ATMS" in capitals stays as it is. A reading that is one read before is
-// left out, and so is an empty one; an empty term has none.
+// left out, and so is an empty one; an empty term has none. The code that
+// lists the whole dictionary is read only as typed.
 std::vector<TermReading> termReadings(std::string_view typed);
 
 // What the search for a typed term found: the hits of the first reading that

@@ -78,6 +78,10 @@ TEST(TermReadings, TheTermAsTypedFirstThenForgiven) {
         {"ATMs??", {{"ATM", "ATMs"}, {"ATMs??"}}},
         {"A??", {{"A"}, {"A??"}}},
         {"A?M", {{"A?M"}}},
+        // The code that lists every record works only as typed.
+        {"27041995", {{"27041995"}}},
+        {"27041995 ", {{"27041995 "}}},
+        {"27041995?", {{"27041995?"}}},
         {"\"ATM?\"", {{"\"ATM?\""}, {"ATM"}}},
         {" ", {{" "}}},
         {"\"\"", {{"\"\""}}},
