@@ -170,7 +170,7 @@ TSAFrm::~TSAFrm() = default;
 void TSAFrm::FormCreate() {
     ui->SpeedButton6->setToolTip(buttonCaption(QStringLiteral("We need your Support to\r          \"Stay Alive\"")));
     hidePageTabs();
-    ui->PageControl1->setCurrentWidget(ui->ABSht);
+    bringToFront(ui->ABSht);
     ui->spdFreeware->setChecked(true);
     keepOneTabStop(ui->spdFreeware);
     setNavigationCaption(ui->spdFreeware, QStringLiteral("Termora"));
@@ -272,7 +272,14 @@ void TSAFrm::buildLater(QWidget* sheet, std::function<QWidget*()> build) {
     m_unbuiltPages.emplace(sheet, std::move(build));
 }
 
+void TSAFrm::bringToFront(QWidget* sheet) {
+    ui->PageControl1->setCurrentWidget(sheet);
+    // Already in front after the tabs were hidden, it was not built then.
+    buildFrontPage();
+}
+
 void TSAFrm::buildFrontPage() {
+    if (m_hidingPageTabs) return;
     QWidget* sheet = ui->PageControl1->currentWidget();
     const auto unbuilt = m_unbuiltPages.find(sheet);
     if (unbuilt == m_unbuiltPages.end()) return;
@@ -304,6 +311,9 @@ void TSAFrm::keepOneTabStop(QAbstractButton* down) {
 }
 
 void TSAFrm::hidePageTabs() {
+    // Hiding the tab in front brings the next one there for a moment: no
+    // page is built for that.
+    const QScopedValueRollback hiding(m_hidingPageTabs, true);
     QTabWidget* pages = ui->PageControl1;
     for (int i = 0; i < pages->count(); ++i) showPageTab(i, false);
     pages->tabBar()->hide();
@@ -328,7 +338,7 @@ void TSAFrm::setNavigationCaption(QAbstractButton* button, const QString& captio
 
 void TSAFrm::showPage(const QString& pageName) {
     const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
-    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) ui->PageControl1->setCurrentWidget(page);
+    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) bringToFront(page);
     focusFrontPage(focusInPages);
     if (pageName == ui->shtContrib->objectName()) m_contributors->loadContributors();
 }
@@ -375,11 +385,11 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
     hidePageTabs();
     keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {
-        case 0: ui->PageControl1->setCurrentWidget(ui->ABSht); break;
-        case 1: ui->PageControl1->setCurrentWidget(ui->ASSht); break;
+        case 0: bringToFront(ui->ABSht); break;
+        case 1: bringToFront(ui->ASSht); break;
         case 2: {
             QTabWidget* pages = ui->PageControl1;
-            pages->setCurrentWidget(ui->CCCSht);
+            bringToFront(ui->CCCSht);
             m_crypto->fillIfEmpty();
             for (QWidget* page : {ui->CCCSht, ui->FBSht, ui->shtURLSE}) showPageTab(pages->indexOf(page), true);
             pages->tabBar()->setFocusPolicy(Qt::TabFocus);
@@ -387,18 +397,18 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
             break;
         }
         case 3:
-            ui->PageControl1->setCurrentWidget(ui->CountrySht);
+            bringToFront(ui->CountrySht);
             m_countries->fillIfEmpty();
             break;
         case 4:
-            ui->PageControl1->setCurrentWidget(ui->CurrSht);
+            bringToFront(ui->CurrSht);
             m_currencies->fillIfEmpty();
             break;
-        case 5: ui->PageControl1->setCurrentWidget(ui->FileExtSht); break;
-        case 6: ui->PageControl1->setCurrentWidget(ui->shtSupport); break;
+        case 5: bringToFront(ui->FileExtSht); break;
+        case 6: bringToFront(ui->shtSupport); break;
         case 11:
             // The page comes to the front even when its list cannot be loaded.
-            ui->PageControl1->setCurrentWidget(ui->shtMore);
+            bringToFront(ui->shtMore);
             m_more->loadMoreSoftware();
             break;
         default: break;

@@ -75,6 +75,8 @@ private:
     // A page built when its sheet first comes to the front.
     void buildLater(QWidget* sheet, std::function<QWidget*()> build);
     void buildFrontPage();
+    // Brings the sheet to the front, its page built.
+    void bringToFront(QWidget* sheet);
     void nameThePages();
     void showPictures();
     void drawProgramIcon();
@@ -98,6 +100,7 @@ private:
     MorePage* m_more = nullptr;
     std::map<QWidget*, std::function<QWidget*()>> m_unbuiltPages;
     TResizeKit* m_resizeKit = nullptr;
+    bool m_hidingPageTabs = false;
     QTimer* m_timer;
     QIcon m_programIcon;
     // The navigation button that was just put down, while its click is handled.
