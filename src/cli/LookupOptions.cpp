@@ -10,6 +10,7 @@ const char* const kLookupUsage =
     "usage: termora-lookup [--method exact|related|text|anagram] [--any-length] [--length N]\n"
     "                      [--keys-only | --count | --json] [--no-user] TERM\n"
     "       termora-lookup [OPTIONS] -\n"
+    "       termora-lookup --explain FILE [--format NAME] [--no-user]\n"
     "       termora-lookup --help | --version\n"
     "\n"
     "Looks TERM up in Termora's offline acronym dictionary and prints each hit\n"
@@ -28,6 +29,15 @@ const char* const kLookupUsage =
     "  --json         print one JSON object per hit and line:\n"
     "                 {\"key\": \"...\", \"meanings\": [\"...\", ...]}\n"
     "  --no-user      leave your own entries out: the built-in dictionary alone\n"
+    "  --explain FILE print the glossary of a text (- for standard input): every\n"
+    "                 abbreviation it uses with the text's own definition, else\n"
+    "                 the dictionary's meanings ranked for the text, else the\n"
+    "                 nearest keys; plain text, Markdown, reStructuredText, LaTeX,\n"
+    "                 HTML, PDF, ODT or DOCX\n"
+    "  --format NAME  the glossary's format: text (the default: short form, tab,\n"
+    "                 meaning, tab, where it comes from, tab, uses), json, csv,\n"
+    "                 markdown, latex-acronym, latex-acro, latex-glossaries,\n"
+    "                 bib2gls, markdown-abbr, pandoc-acro, vale or definitions\n"
     "  --help         show this help\n"
     "  --version      show the program's name and version\n"
     "\n"
@@ -35,21 +45,44 @@ const char* const kLookupUsage =
     "answered in turn: each answer is its hits followed by an empty line, or\n"
     "with --count the line with their number.\n"
     "\n"
-    "Exit status: 0 when something was found, 1 when nothing was, 2 on a usage\n"
-    "error, a term that is not valid UTF-8 or holds a character the dictionary\n"
-    "cannot hold, or when the terms cannot be read or the results written.\n"
+    "Exit status: 0 when something was found (with --explain: when the text\n"
+    "uses an abbreviation), 1 when nothing was, 2 on a usage error, a term that\n"
+    "is not valid UTF-8 or holds a character the dictionary cannot hold, a file\n"
+    "that cannot be read, or when the terms cannot be read or the results\n"
+    "written.\n"
     "Lines of your own files that cannot be loaded are named on standard error;\n"
     "the others are searched.\n"
     "More in the manual page: man termora-lookup\n";
 
 namespace {
 
-enum Place : std::size_t { kMethod, kAnyLength, kLength, kKeysOnly, kCount, kJson, kNoUser, kHelp, kVersion };
+enum Place : std::size_t {
+    kMethod,
+    kAnyLength,
+    kLength,
+    kKeysOnly,
+    kCount,
+    kJson,
+    kNoUser,
+    kHelp,
+    kVersion,
+    kExplain,
+    kFormat,
+};
 
 constexpr options::Option kOptions[] = {
-    {"method", true}, {"any-length"}, {"length", true},     {"keys-only"}, {"count"},
-    {"json"},         {"no-user"},    {"help", false, 'h'}, {"version"},
+    {"method", true}, {"any-length"},       {"length", true}, {"keys-only"},     {"count"},        {"json"},
+    {"no-user"},      {"help", false, 'h'}, {"version"},      {"explain", true}, {"format", true},
 };
+
+// The options of a look-up, which a glossary has no use for.
+bool looksUpOnly(std::size_t place) { return place <= kJson; }
+
+std::string namesOfFormats() {
+    std::string names;
+    for (const std::string_view name : explain::formatNames()) names.append(names.empty() ? "" : ", ").append(name);
+    return names;
+}
 
 std::optional<SearchMethod> methodNamed(const std::string& name) {
     if (name == "exact") return SearchMethod::Exact;
@@ -80,7 +113,10 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
     const options::Parsed parsed = options::parse(args, kOptions);
     if (!parsed.error.empty()) return ParseResult::failure(parsed.error);
     LookupOptions options;
+    std::optional<std::size_t> lookUpOption;  // the first option given that only a look-up takes
+    bool formatGiven = false;
     for (const options::Found& found : parsed.options) {
+        if (looksUpOnly(found.option) && !lookUpOption) lookUpOption = found.option;
         switch (found.option) {
             case kMethod:
                 if (const auto method = methodNamed(found.value)) {
@@ -101,6 +137,15 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
             case kNoUser: options.userEntries = false; break;
             case kHelp: options.help = true; break;
             case kVersion: options.version = true; break;
+            case kExplain: options.explainFile = found.value; break;
+            case kFormat:
+                if (const auto format = explain::formatNamed(found.value)) {
+                    options.format = *format;
+                    formatGiven = true;
+                } else {
+                    return ParseResult::failure("unknown format \"" + found.value + "\" (" + namesOfFormats() + ")");
+                }
+                break;
             default:
                 if (options.form != OutputForm::Lines && options.form != formOf(found.option)) {
                     return ParseResult::failure("choose one of --keys-only, --count and --json");
@@ -108,6 +153,17 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
                 options.form = formOf(found.option);
         }
     }
+    if (options.explainFile) {
+        if (options.explainFile->empty()) return ParseResult::failure("--explain needs a FILE (- for standard input)");
+        if (lookUpOption) {
+            return ParseResult::failure(std::string("--explain does not go with --") + kOptions[*lookUpOption].name);
+        }
+        if (!parsed.operands.empty()) {
+            return ParseResult::failure("--explain reads FILE alone, not TERM \"" + parsed.operands.front() + "\"");
+        }
+        return ParseResult{options, {}};
+    }
+    if (formatGiven) return ParseResult::failure("--format is for --explain");
     if (parsed.operands.size() > 1)
         return ParseResult::failure("more than one TERM given: \"" + parsed.operands[1] + "\"");
     if (parsed.operands.empty() && !options.help && !options.version) return ParseResult::failure("no TERM given");

@@ -2,6 +2,7 @@
 // Command-line options of termora-lookup, parsed without side effects so the
 // rules can be tested on their own.
 
+#include "explain/GlossaryFormats.h"
 #include "platform/CommandLineOptions.h"
 #include "search/SearchMethod.h"
 
@@ -29,6 +30,10 @@ struct LookupOptions {
     bool termsFromInput = false;  // TERM "-": one term per line of standard input
     bool userEntries = true;      // the user's own entries besides the built-in ones
     std::string term;             // UTF-8, as given
+    // --explain FILE: the glossary of the file ("-": standard input) instead
+    // of a look-up, in the format given.
+    std::optional<std::string> explainFile;
+    explain::GlossaryFormat format = explain::GlossaryFormat::Text;
 };
 
 using ParseResult = options::Result<LookupOptions>;

@@ -6,6 +6,10 @@
 #include "cli/Lookup.h"
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
+#include "explain/DocumentFile.h"
+#include "explain/GlossaryFormats.h"
+#include "explain/ReaderLocation.h"
+#include "meanings/DictionaryMeanings.h"
 #include "platform/FileDescriptor.h"
 #include "platform/StandardError.h"
 #include "platform/Utf8.h"
@@ -65,15 +69,17 @@ std::optional<std::string> termProblem(std::string_view utf8, const cp1252::Conv
     return std::nullopt;
 }
 
-// The dictionary the answers come from. The user's set is read from its
-// cache as the searches come to it; a search that finds the cache cut short
-// or changed since (it is removed then) runs again over the set read anew.
+// The dictionary the answers come from. For look-ups the user's set is read
+// from its cache as the searches come to it; a search that finds the cache
+// cut short or changed since (it is removed then) runs again over the set
+// read anew. A glossary asks for many keys and their near keys: it reads
+// the set whole.
 class SearchedDictionary {
 public:
-    explicit SearchedDictionary(bool userEntries)
+    SearchedDictionary(bool userEntries, usercache::Reading reading)
         : m_reader(userEntries ? DictionaryReader::ofTheUser(data::kAcronymEntries)
                                : DictionaryReader(data::kAcronymEntries)),
-          m_reading(m_reader.read(usercache::Reading::AsSearched)) {
+          m_reading(m_reader.read(reading)) {
         for (const std::string& line : describeBadLines(m_reading.badLines)) tell(line);
     }
 
@@ -105,6 +111,26 @@ int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary
     cli::printHits(dictionary.dictionary(), data::kShownLines, options.form, hits, out);
     if (const int code = out.flush(); code != 0) return outputFailure(code);
     return hits.empty() ? 1 : 0;
+}
+
+// The glossary of a file: 0 when the text uses an abbreviation, 1 when it
+// uses none, 2 when the file cannot be read or the glossary written.
+int explainFile(const cli::LookupOptions& options) {
+    try {
+        const explain::DocumentText document =
+            explain::readDocument(*options.explainFile, explain::documentReaderPath());
+        const SearchedDictionary dictionary(options.userEntries, usercache::Reading::Whole);
+        const explain::Glossary glossary =
+            explain::explainDocument(document, DictionaryMeanings(dictionary.dictionary()));
+        if (const int code = posixio::writeAll(STDOUT_FILENO, explain::writeGlossary(glossary, options.format));
+            code != 0) {
+            return outputFailure(code);
+        }
+        return glossary.entries.empty() ? 1 : 0;
+    } catch (const explain::DocumentError& error) {
+        tell(error.what());
+        return 2;
+    }
 }
 
 // One term per line of standard input (a CR before the LF is dropped); each
@@ -201,7 +227,8 @@ int main(int argc, char** argv) {
         const int code = posixio::writeAll(STDOUT_FILENO, text);
         return code == 0 ? 0 : outputFailure(code);
     }
-    SearchedDictionary dictionary(parsed.options->userEntries);
+    if (parsed.options->explainFile) return explainFile(*parsed.options);
+    SearchedDictionary dictionary(parsed.options->userEntries, usercache::Reading::AsSearched);
     if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
     return answerTerm(*parsed.options, dictionary);
 }

@@ -28,7 +28,9 @@ while IFS='|' read -r line expected; do
   [ "$offered" = "$expected" ] || fail "completing '$line' offers '$offered', not '$expected'"
 done << 'CASES'
 termora-lookup --m|--method
-termora-lookup --|--method --any-length --length --keys-only --count --json --no-user --help --version --
+termora-lookup --|--method --any-length --length --keys-only --count --json --no-user --explain --format --help --version --
+termora-lookup --explain - --format latex-a|latex-acronym latex-acro
+termora-lookup --f|--format
 termora-lookup --c|--count
 termora-lookup --n|--no-user
 termora-lookup --method |exact related text anagram

@@ -6,7 +6,8 @@
 # driver (termora-installed-check) as an unprivileged user. Then checks that
 # the pages filled, the user's files went to the user's folders, nothing was
 # written into the prefix, and the planted files were neither read nor
-# changed. Then termora-lookup finds the user's own entries: the one added
+# changed; termora-lookup reads a PDF through the installed document
+# reader. Then termora-lookup finds the user's own entries: the one added
 # in the window and a dictionary file the user puts in place; the second
 # process reads the cache the first one made, and a cache or cache folder
 # planted by another user is passed over. Last it starts
@@ -152,6 +153,13 @@ counts=$(printf 'ram\nqqqqzzzz\n' | as_user "$prefix/bin/termora-lookup" --count
 [ "$(sed -n 2p <<< "$counts")" = 0 ] && [ "$(sed -n 1p <<< "$counts")" -gt 0 ] ||
   fail "termora-lookup --count - answered: $counts"
 say "  $(tr '\n' ' ' <<< "$counts")for ram and qqqqzzzz"
+say "termora-lookup --explain (a PDF, read by the installed document reader)"
+cp "$here/../explain/fixtures/sample.pdf" "$work/sample.pdf"
+chmod 644 "$work/sample.pdf"
+glossary=$(as_user "$prefix/bin/termora-lookup" --explain "$work/sample.pdf" 2>&1) ||
+  fail "termora-lookup --explain ended with $?: $glossary"
+grep -q "^PDF	Portable Document Format	defined in the text, line 1	" <<< "$glossary" ||
+  fail "termora-lookup --explain did not read the PDF: $glossary"
 
 say "termora (offscreen, stopped after 10 s)"
 status=0

@@ -18,7 +18,7 @@ LAYERS = [
     ["dictclient"],
     ["store"],
     ["search", "exchange", "explain"],
-    ["controls"],
+    ["controls", "meanings"],
     ["views", "reference", "web", "support"],
     ["tools"],
     # The programs: the window, termora-lookup, termora-search-provider.
