@@ -170,7 +170,7 @@ TSAFrm::~TSAFrm() = default;
 void TSAFrm::FormCreate() {
     ui->SpeedButton6->setToolTip(buttonCaption(QStringLiteral("We need your Support to\r          \"Stay Alive\"")));
     hidePageTabs();
-    ui->PageControl1->setCurrentWidget(ui->ABSht);
+    bringToFront(ui->ABSht);
     ui->spdFreeware->setChecked(true);
     keepOneTabStop(ui->spdFreeware);
     setNavigationCaption(ui->spdFreeware, QStringLiteral("Termora"));
@@ -226,40 +226,81 @@ void TSAFrm::reportUnloadedLines() {
 
 void TSAFrm::installPages() {
     m_online = new OnlineSearchPage(ui->ASSht);
-    new UrlToolsPage(ui->shtURLSE);
-    m_crypto = new CryptoPage(ui->CCCSht);
-    m_countries = new CountryPage(ui->CountrySht);
-    m_currencies = new CurrencyPage(ui->CurrSht);
-    auto* emoticons = new EmoticonPage(ui->FBSht);
-    new FileExtensionPage(ui->FileExtSht);
-    auto* support = new SupportPage(ui->shtSupport);
-    m_contributors = new ContributorPage(ui->shtContrib);
-    m_more = new MorePage(ui->shtMore);
-
-    // The labels that put the full-listing code into the search box.
     connect(m_online, &OnlineSearchPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_crypto, &CryptoPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_countries, &CountryPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
 
-    connect(support, &SupportPage::pageRequested, this,
-            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
-    connect(m_contributors, &ContributorPage::pageRequested, this,
-            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
+    // The other pages are built when they first come to the front: the first
+    // paint needs none of them. The online page is built now, as its browser
+    // list is read at start.
+    const auto showingPage = [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); };
+    buildLater(ui->shtURLSE, [this] { return new UrlToolsPage(ui->shtURLSE); });
+    buildLater(ui->CCCSht, [this] {
+        m_crypto = new CryptoPage(ui->CCCSht);
+        connect(m_crypto, &CryptoPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_crypto;
+    });
+    buildLater(ui->CountrySht, [this] {
+        m_countries = new CountryPage(ui->CountrySht);
+        connect(m_countries, &CountryPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_countries;
+    });
+    buildLater(ui->CurrSht, [this] {
+        m_currencies = new CurrencyPage(ui->CurrSht);
+        connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_currencies;
+    });
+    buildLater(ui->FBSht, [this] {
+        auto* emoticons = new EmoticonPage(ui->FBSht);
+        connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return emoticons;
+    });
+    buildLater(ui->FileExtSht, [this] { return new FileExtensionPage(ui->FileExtSht); });
+    buildLater(ui->shtSupport, [this, showingPage] {
+        auto* support = new SupportPage(ui->shtSupport);
+        connect(support, &SupportPage::pageRequested, this, showingPage);
+        return support;
+    });
+    buildLater(ui->shtContrib, [this, showingPage] {
+        m_contributors = new ContributorPage(ui->shtContrib);
+        connect(m_contributors, &ContributorPage::pageRequested, this, showingPage);
+        return m_contributors;
+    });
+    buildLater(ui->shtMore, [this] { return m_more = new MorePage(ui->shtMore); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TSAFrm::buildFrontPage);
+}
+
+void TSAFrm::buildLater(QWidget* sheet, std::function<QWidget*()> build) {
+    m_unbuiltPages.emplace(sheet, std::move(build));
+}
+
+void TSAFrm::bringToFront(QWidget* sheet) {
+    ui->PageControl1->setCurrentWidget(sheet);
+    // Already in front after the tabs were hidden, it was not built then.
+    buildFrontPage();
+}
+
+void TSAFrm::buildFrontPage() {
+    if (m_hidingPageTabs) return;
+    QWidget* sheet = ui->PageControl1->currentWidget();
+    const auto unbuilt = m_unbuiltPages.find(sheet);
+    if (unbuilt == m_unbuiltPages.end()) return;
+    const auto build = std::move(unbuilt->second);
+    m_unbuiltPages.erase(unbuilt);
+    QWidget* page = build();
+    page->show();
+    if (m_resizeKit != nullptr) m_resizeKit->takeDesignedControls();
 }
 
 void TSAFrm::attachResizeKit() {
     // Keeps the layout proportional and opens the window at its outer size,
     // centred inside the screen area the desktop's panels leave free.
-    auto* kit = new TResizeKit(this);
-    kit->setObjectName(QStringLiteral("ResizeKit1"));
-    kit->setFormWidth(761);
-    kit->setFormHeight(661);
-    kit->setFormMinWidth(550);
-    kit->setFormMinHeight(550);
-    kit->setFormPos(TResizeFormPos::rpMiddleCenter);
-    kit->setValidTaskbar(true);
+    m_resizeKit = new TResizeKit(this);
+    m_resizeKit->setObjectName(QStringLiteral("ResizeKit1"));
+    m_resizeKit->setFormWidth(761);
+    m_resizeKit->setFormHeight(661);
+    m_resizeKit->setFormMinWidth(550);
+    m_resizeKit->setFormMinHeight(550);
+    m_resizeKit->setFormPos(TResizeFormPos::rpMiddleCenter);
+    m_resizeKit->setValidTaskbar(true);
 }
 
 void TSAFrm::keepOneTabStop(QAbstractButton* down) {
@@ -270,6 +311,9 @@ void TSAFrm::keepOneTabStop(QAbstractButton* down) {
 }
 
 void TSAFrm::hidePageTabs() {
+    // Hiding the tab in front brings the next one there for a moment: no
+    // page is built for that.
+    const QScopedValueRollback hiding(m_hidingPageTabs, true);
     QTabWidget* pages = ui->PageControl1;
     for (int i = 0; i < pages->count(); ++i) showPageTab(i, false);
     pages->tabBar()->hide();
@@ -294,7 +338,7 @@ void TSAFrm::setNavigationCaption(QAbstractButton* button, const QString& captio
 
 void TSAFrm::showPage(const QString& pageName) {
     const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
-    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) ui->PageControl1->setCurrentWidget(page);
+    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) bringToFront(page);
     focusFrontPage(focusInPages);
     if (pageName == ui->shtContrib->objectName()) m_contributors->loadContributors();
 }
@@ -341,33 +385,32 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
     hidePageTabs();
     keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {
-        case 0: ui->PageControl1->setCurrentWidget(ui->ABSht); break;
-        case 1: ui->PageControl1->setCurrentWidget(ui->ASSht); break;
+        case 0: bringToFront(ui->ABSht); break;
+        case 1: bringToFront(ui->ASSht); break;
         case 2: {
-            m_crypto->fillIfEmpty();
             QTabWidget* pages = ui->PageControl1;
-            pages->setCurrentWidget(ui->CCCSht);
+            bringToFront(ui->CCCSht);
+            m_crypto->fillIfEmpty();
             for (QWidget* page : {ui->CCCSht, ui->FBSht, ui->shtURLSE}) showPageTab(pages->indexOf(page), true);
             pages->tabBar()->setFocusPolicy(Qt::TabFocus);
             pages->tabBar()->show();
             break;
         }
         case 3:
+            bringToFront(ui->CountrySht);
             m_countries->fillIfEmpty();
-            ui->PageControl1->setCurrentWidget(ui->CountrySht);
             break;
         case 4:
+            bringToFront(ui->CurrSht);
             m_currencies->fillIfEmpty();
-            ui->PageControl1->setCurrentWidget(ui->CurrSht);
             break;
-        case 5: ui->PageControl1->setCurrentWidget(ui->FileExtSht); break;
-        case 6: ui->PageControl1->setCurrentWidget(ui->shtSupport); break;
-        case 11: {
+        case 5: bringToFront(ui->FileExtSht); break;
+        case 6: bringToFront(ui->shtSupport); break;
+        case 11:
             // The page comes to the front even when its list cannot be loaded.
-            const auto front = qScopeGuard([this] { ui->PageControl1->setCurrentWidget(ui->shtMore); });
+            bringToFront(ui->shtMore);
             m_more->loadMoreSoftware();
             break;
-        }
         default: break;
     }
 }

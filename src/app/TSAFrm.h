@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class QAbstractButton;
@@ -25,6 +27,7 @@ class DictionaryPage;
 class MaintenanceTools;
 class MorePage;
 class OnlineSearchPage;
+class TResizeKit;
 
 class TSAFrm : public QWidget {
     Q_OBJECT
@@ -69,6 +72,11 @@ private:
     void reportUnloadedLines();
     void FormActivate();
     void installPages();
+    // A page built when its sheet first comes to the front.
+    void buildLater(QWidget* sheet, std::function<QWidget*()> build);
+    void buildFrontPage();
+    // Brings the sheet to the front, its page built.
+    void bringToFront(QWidget* sheet);
     void nameThePages();
     void showPictures();
     void drawProgramIcon();
@@ -84,11 +92,15 @@ private:
     DictionaryPage* m_dictionary;
     MaintenanceTools* m_tools;
     OnlineSearchPage* m_online;
-    CryptoPage* m_crypto;
-    CountryPage* m_countries;
-    CurrencyPage* m_currencies;
-    ContributorPage* m_contributors;
-    MorePage* m_more;
+    // Built on their first showing.
+    CryptoPage* m_crypto = nullptr;
+    CountryPage* m_countries = nullptr;
+    CurrencyPage* m_currencies = nullptr;
+    ContributorPage* m_contributors = nullptr;
+    MorePage* m_more = nullptr;
+    std::map<QWidget*, std::function<QWidget*()>> m_unbuiltPages;
+    TResizeKit* m_resizeKit = nullptr;
+    bool m_hidingPageTabs = false;
     QTimer* m_timer;
     QIcon m_programIcon;
     // The navigation button that was just put down, while its click is handled.

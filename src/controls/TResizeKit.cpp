@@ -141,19 +141,29 @@ void TResizeKit::load() {
 
     // Qt gives fonts in points at the screen's resolution already; only the
     // pixel bounds need the compensation.
-    const resizekit::AxisFactors layout =
-        resizekit::loadLayoutFactors(resizekit::resolutionFactors(m_design, m_resolution), borderOf(*m_window),
-                                     {m_size.formWidth, m_size.formHeight}, m_window->isMaximized());
-    for (QWidget* control : trackedControls()) {
-        if (m_design.usable()) setBounds(*control, resizekit::compensatedBounds(boundsOf(*control), layout));
-        const bool parentFont = followsParentFont(*control);
-        m_records.push_back({control, boundsOf(*control), boundsOf(*control), pointSizeOf(control->font()),
-                             control->font().pointSize(), parentFont, parentFont});
-    }
+    m_layout = resizekit::loadLayoutFactors(resizekit::resolutionFactors(m_design, m_resolution), borderOf(*m_window),
+                                            {m_size.formWidth, m_size.formHeight}, m_window->isMaximized());
+    for (QWidget* control : trackedControls()) recordDesigned(*control);
 
     m_window->windowHandle()->installEventFilter(this);
     connect(m_window->windowHandle(), &QWindow::screenChanged, this, &TResizeKit::followScreen);
     followScreen(m_window->screen());
+}
+
+TResizeKit::Record& TResizeKit::recordDesigned(QWidget& control) {
+    if (m_design.usable()) setBounds(control, resizekit::compensatedBounds(boundsOf(control), m_layout));
+    const bool parentFont = followsParentFont(control);
+    return m_records.emplace_back(Record{&control, boundsOf(control), boundsOf(control), pointSizeOf(control.font()),
+                                         control.font().pointSize(), parentFont, parentFont});
+}
+
+void TResizeKit::takeDesignedControls() {
+    if (!m_loaded) return;  // loading takes them
+    for (QWidget* control : trackedControls()) {
+        if (recordOf(control) != nullptr) continue;
+        Record& record = recordDesigned(*control);
+        if (m_enabled && m_resized) scaleControl(*control, record);
+    }
 }
 
 bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {

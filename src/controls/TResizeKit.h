@@ -92,6 +92,10 @@ public:
     // controls' reference bounds. Runs by itself when the window is first
     // shown; only the first call counts.
     void load();
+    // Takes the controls made since the window was loaded (a page built when
+    // it is first shown) at the bounds they were designed with, as load
+    // takes the others, and scales them to the window's present size.
+    void takeDesignedControls();
 
 signals:
     // At the end of every scaling pass.
@@ -112,6 +116,7 @@ private:
     };
 
     void setSize(resizekit::SizeProperty property, int value);
+    Record& recordDesigned(QWidget& control);
     void windowShown();
     void windowResized();
     void runPass(QSize client);
@@ -152,6 +157,8 @@ private:
     bool m_validTaskbar = true;
 
     resizekit::DesignMetrics m_design;
+    // The compensation load applied for the screen's resolution.
+    resizekit::AxisFactors m_layout;
     resizekit::Resolution m_resolution;
     resizekit::PassFactors m_factors;
     QString m_windowName;

@@ -18,11 +18,13 @@ namespace {
 
 std::string systemText(int code) { return std::strerror(code); }
 
-// True when nothing is there under the name any more (a link that leads
-// nowhere is still there).
-bool isGone(const std::string& path) {
+// True when the name is a link that leads nowhere. A file that could not be
+// opened for want of it is otherwise one gone since the listing, even when a
+// file of the same name has come since (a sync tool writing its temporary
+// file again): the watch brings that one to the next reading.
+bool isDanglingLink(const std::string& path) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // Adds the file's entries, or the one reason it cannot be read. New.txt may
@@ -40,7 +42,8 @@ void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
     } else if (outcome.code == EFBIG) {
         into.badLines.push_back({path, 0, "larger than " + std::to_string(kFileLimit >> 20) + " MiB"});
     } else if (outcome.code == ENOENT) {
-        if (!isNewTxt && !isGone(path)) into.badLines.push_back({path, 0, "cannot be read: " + systemText(ENOENT)});
+        if (!isNewTxt && isDanglingLink(path))
+            into.badLines.push_back({path, 0, "cannot be read: " + systemText(ENOENT)});
     } else if (isNewTxt || outcome.code != EISDIR) {
         into.badLines.push_back({path, 0, "cannot be read: " + systemText(outcome.code)});
     }

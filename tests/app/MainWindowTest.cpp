@@ -219,16 +219,18 @@ private slots:
         QVERIFY(!page.SAL->horizontalScrollBar()->isVisible());
     }
 
-    void pagesAreFilledOnTheirFirstShowing() {
+    void pagesAreBuiltAndFilledOnTheirFirstShowing() {
         TSAFrm window;
         window.show();
         const FrameControls ui(window);
-        auto* currencies = window.findChild<QTableView*>("nxCurc");
-        QCOMPARE(currencies->model()->rowCount(), 0);
+        QCOMPARE(window.findChild<QTableView*>("nxCurc"), nullptr);
         QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
+        auto* currencies = window.findChild<QTableView*>("nxCurc");
+        QVERIFY(currencies->isVisible());
         QCOMPARE(currencies->model()->rowCount(), 164);
         QTest::mouseClick(ui.SpeedButton3, Qt::LeftButton);
         QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
+        QCOMPARE(window.findChild<QTableView*>("nxCurc"), currencies);
         QCOMPARE(currencies->model()->rowCount(), 164);
 
         QTest::mouseClick(ui.SpeedButton5, Qt::LeftButton);

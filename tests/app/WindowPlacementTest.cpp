@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -145,10 +147,16 @@ private slots:
             const QPixmap pixmap = button->icon().pixmap(button->iconSize(), ratio);
             QCOMPARE(pixmap.size(), button->iconSize() * ratio);
         }
-        // The emoticon list's pictures too.
+        // The emoticon list's pictures too, on its tab of the EXTRAS pages.
+        termora::testing::click(*m_window, "SpeedButton2");
+        const auto* pages = child<QTabWidget>(*m_window, "PageControl1");
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(child<QWidget>(*m_window, "FBSht"))).center());
         const auto* emoticons = child<QTableWidget>(*m_window, "lstFE");
+        QVERIFY(emoticons->isVisible());
         const QPixmap smile = emoticons->item(0, 0)->icon().pixmap(emoticons->iconSize(), ratio);
         QCOMPARE(smile.size(), emoticons->iconSize() * ratio);
+        termora::testing::click(*m_window, "spdFreeware");
         const QLabel* icon = child<QLabel>(*m_window, "Icon");
         QVERIFY(icon->pixmap().width() >= icon->width() * ratio);
         QVERIFY(icon->pixmap().height() >= icon->height() * ratio);
