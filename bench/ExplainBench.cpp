@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -49,8 +50,8 @@ BENCHMARK(FindShortFormsAndDefinitions)->Arg(10'000'000)->Unit(benchmark::kMilli
 
 void GlossaryOverTheDictionary(benchmark::State& state) {
     const std::string text = documentation(static_cast<std::size_t>(state.range(0)));
-    const termora::Dictionary dictionary(termora::data::kAcronymEntries);
-    const termora::DictionaryMeanings meanings(dictionary);
+    const termora::DictionaryMeanings meanings(
+        std::make_shared<const termora::Dictionary>(termora::data::kAcronymEntries));
     for (auto _ : state) benchmark::DoNotOptimize(termora::explain::explainText(text, meanings));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }

@@ -84,6 +84,7 @@ public:
     }
 
     const Dictionary& dictionary() const { return *m_reading.dictionary; }
+    const std::shared_ptr<const Dictionary>& shared() const { return m_reading.dictionary; }
 
     // The answer for a term, of which the note and the suggestions are told.
     cli::Answer answer(const cli::LookupOptions& options, std::string_view termUtf8, std::string_view term1252) {
@@ -127,8 +128,7 @@ int explainFile(const cli::LookupOptions& options) {
         const explain::DocumentText document =
             explain::readDocument(*options.explainFile, explain::documentReaderPath());
         const SearchedDictionary dictionary(options.userEntries, usercache::Reading::Whole);
-        const explain::Glossary glossary =
-            explain::explainDocument(document, DictionaryMeanings(dictionary.dictionary()));
+        const explain::Glossary glossary = explain::explainDocument(document, DictionaryMeanings(dictionary.shared()));
         if (const int code = posixio::writeAll(STDOUT_FILENO, explain::writeGlossary(glossary, options.format));
             code != 0) {
             return outputFailure(code);

@@ -6,7 +6,7 @@
 // the window tell the same meanings and the same nearest keys.
 
 #include "explain/MeaningSource.h"
-#include "search/NearKeys.h"
+#include "search/DictionarySuggestions.h"
 #include "store/Dictionary.h"
 
 #include <memory>
@@ -16,28 +16,24 @@ namespace termora {
 
 class DictionaryMeanings : public explain::MeaningSource {
 public:
-    // The dictionary must outlive this source. The user's set is read as
-    // the search reads it; the suggestions read its keys whole.
-    explicit DictionaryMeanings(const Dictionary& dictionary);
-    ~DictionaryMeanings() override;
+    // The user's set is read as the search reads it; the suggestions read
+    // its keys whole.
+    explicit DictionaryMeanings(std::shared_ptr<const Dictionary> dictionary);
 
     // The meanings of the keys equal to the short form ignoring letter case
     // (their case suffixes " [1]" aside), the keys spelt exactly so first,
     // otherwise in the result list's order; each "dictionary", or "your
     // entries" for a meaning of the user's.
     std::vector<explain::DictionaryMeaning> meaningsOf(std::string_view shortForm) const override;
-    // The keys nearest to the short form (search/Suggestions.h), in UTF-8.
+    // The keys nearest to the short form (search/DictionarySuggestions.h),
+    // in UTF-8.
     std::vector<std::string> suggestionsFor(std::string_view shortForm) const override;
 
 private:
-    struct NearKeyIndexes;
-    const NearKeyIndexes& indexes() const;
-
-    const Dictionary& m_dictionary;
-    // Made at the first suggestion: most texts need none, and the index of
-    // the built-in keys takes a while to make.
-    mutable std::once_flag m_indexesMade;
-    mutable std::unique_ptr<const NearKeyIndexes> m_indexes;
+    std::shared_ptr<const Dictionary> m_dictionary;
+    // Its indexes are made at the first suggestion: most texts need none.
+    mutable std::mutex m_suggesting;
+    mutable DictionarySuggestions m_suggestions;
 };
 
 }  // namespace termora

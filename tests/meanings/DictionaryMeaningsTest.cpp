@@ -9,6 +9,7 @@
 #include "meanings/DictionaryMeanings.h"
 #include "store/Dictionary.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,7 @@ const UserEntry kUserEntries[] = {
 };
 
 TEST(DictionaryMeanings, TheKeysEqualToTheShortFormTheOnesSpeltSoFirst) {
-    const Dictionary dictionary(fixture::store().entries(), kUserEntries);
-    const DictionaryMeanings source(dictionary);
+    const DictionaryMeanings source(std::make_shared<const Dictionary>(fixture::store().entries(), kUserEntries));
     const std::pair<std::string, std::string> atMoment{"at the moment", "dictionary"};
     const Meanings atm2 = {{"Automatic Teller Machine", "dictionary"},
                            {"Asynchronous Transfer Mode", "dictionary"},
@@ -62,19 +62,18 @@ TEST(DictionaryMeanings, TheKeysEqualToTheShortFormTheOnesSpeltSoFirst) {
     };
     for (const auto& c : cases) EXPECT_EQ(meaningsOf(source, c.shortForm), c.expected) << c.shortForm;
 
-    const Dictionary builtInAlone(fixture::store().entries());
+    const auto builtInAlone = std::make_shared<const Dictionary>(fixture::store().entries());
     EXPECT_EQ(meaningsOf(DictionaryMeanings(builtInAlone), "RAM"), (Meanings{{"Random Access Memory", "dictionary"}}));
     EXPECT_EQ(meaningsOf(DictionaryMeanings(builtInAlone), "QZX"), Meanings{});
 }
 
 TEST(DictionaryMeanings, TheNearestKeysOfBothSets) {
-    const Dictionary dictionary(fixture::store().entries(), kUserEntries);
-    const DictionaryMeanings source(dictionary);
+    const DictionaryMeanings source(std::make_shared<const Dictionary>(fixture::store().entries(), kUserEntries));
     EXPECT_EQ(source.suggestionsFor("ASAPP"), (std::vector<std::string>{"ASAP", "ISAPI", "SAP"}));
     EXPECT_EQ(source.suggestionsFor("QZY"), (std::vector<std::string>{"QZX"}));
     EXPECT_EQ(source.suggestionsFor("SMX"), (std::vector<std::string>{"SMT"}));
     EXPECT_EQ(source.suggestionsFor("\xce\xa9M"), std::vector<std::string>{});
-    const Dictionary builtInAlone(fixture::store().entries());
+    const auto builtInAlone = std::make_shared<const Dictionary>(fixture::store().entries());
     EXPECT_EQ(DictionaryMeanings(builtInAlone).suggestionsFor("QZY"), std::vector<std::string>{});
 }
 
