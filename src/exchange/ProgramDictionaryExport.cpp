@@ -1,0 +1,73 @@
+#include "exchange/ProgramDictionaryExport.h"
+
+#include "exchange/BuiltInDictionary.h"
+#include "exchange/DictionaryEntrySource.h"
+#include "exchange/ExportError.h"
+#include "exchange/UserMeaningSources.h"
+#include "store/AcronymTables.h"
+#include "store/Dictionary.h"
+#include "store/UserFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace termora::exchange {
+namespace {
+
+// Made with the folders above it, as a reader's folder (~/.stardict/dic/x)
+// often is not there yet. A file in its place is left alone.
+void makeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw ExportError("Cannot make the folder \"" + folder + "\": " + error.message());
+}
+
+std::string namesOf(const UserEntries& entries, std::string_view dataFolder) {
+    std::string names;
+    for (const EntriesOfFile& file : entries.files) {
+        std::string_view name = file.file;
+        if (name.starts_with(dataFolder)) name.remove_prefix(dataFolder.size());
+        names.append(names.empty() ? "" : ", ").append(name);
+    }
+    return names.empty() ? "none" : names;
+}
+
+DictionaryDescription descriptionOf(ExportedSets sets, const UserEntries& entries, std::string_view dataFolder) {
+    DictionaryDescription description = builtInDescription();
+    const std::string files = "Own entries from the files: " + namesOf(entries, dataFolder) + ".";
+    switch (sets) {
+        case ExportedSets::builtInOnly: break;
+        case ExportedSets::builtInAndUsers:
+            description.shortName += ", with own entries";
+            description.info += "\n\n" + files;
+            break;
+        case ExportedSets::usersOnly:
+            description.shortName = "Termora: own entries";
+            description.info = files;
+            break;
+    }
+    return description;
+}
+
+}  // namespace
+
+std::string exportName(ExportedSets sets) {
+    return sets == ExportedSets::usersOnly ? std::string(kBuiltInName) + "-own" : kBuiltInName;
+}
+
+ProgramExport exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
+                                      const std::string& dataFolder) {
+    UserEntries entries = sets == ExportedSets::builtInOnly ? UserEntries{} : userfiles::load(dataFolder);
+    const Dictionary dictionary(data::kAcronymEntries, entries.entries);
+    const UserMeaningSources sources(data::kAcronymEntries, entries, dataFolder);
+    const DictionaryEntrySource source(
+        dictionary, sources, sets == ExportedSets::usersOnly ? ExportedEntries::usersOnly : ExportedEntries::all);
+    makeFolder(folder);
+    ProgramExport written;
+    written.paths =
+        exportDictionary(format, source, descriptionOf(sets, entries, dataFolder), folder, exportName(sets));
+    written.badLines = std::move(entries.badLines);
+    return written;
+}
+
+}  // namespace termora::exchange

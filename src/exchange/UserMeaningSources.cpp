@@ -1,0 +1,53 @@
+#include "exchange/UserMeaningSources.h"
+
+#include "store/KeyOrder.h"
+
+#include <optional>
+
+namespace termora::exchange {
+namespace {
+
+constexpr RecordNumber kOwnKey = OwnEntriesParts::kNoRecord;
+
+// What a meaning whose line is not among the entries is said to come from;
+// it cannot happen while the set is made of these very entries.
+const std::string kUnknownFile = "your entries";
+
+}  // namespace
+
+bool UserMeaningSources::Less::operator()(const LineMeaning& a, const LineMeaning& b) const {
+    if (a.joined != b.joined) return a.joined < b.joined;
+    if (a.joined == kOwnKey) {
+        if (const int byKey = compareKeysIgnoringCase(a.key, b.key); byKey != 0) return byKey < 0;
+    }
+    return compareKeysIgnoringCase(a.meaning, b.meaning) < 0;
+}
+
+UserMeaningSources::UserMeaningSources(const PackedEntries& builtIn, const UserEntries& entries,
+                                       std::string_view dataFolder) {
+    std::vector<std::string_view> meanings;
+    for (std::size_t f = 0; f < entries.files.size(); ++f) {
+        std::string_view name = entries.files[f].file;
+        if (name.starts_with(dataFolder)) name.remove_prefix(dataFolder.size());
+        m_files.emplace_back(name);
+        const std::size_t end = f + 1 < entries.files.size() ? entries.files[f + 1].firstEntry : entries.entries.size();
+        for (std::size_t e = entries.files[f].firstEntry; e < end; ++e) {
+            const UserEntry& line = entries.entries[e];
+            const RecordNumber joined = builtInRecordFor(builtIn, line.key).value_or(kOwnKey);
+            meanings.clear();
+            appendMeanings(line.expansion, meanings);
+            for (const std::string_view meaning : meanings) {
+                m_fileOfMeaning.try_emplace({joined, line.key, meaning}, static_cast<std::uint32_t>(f));
+            }
+        }
+    }
+}
+
+const std::string& UserMeaningSources::sourceOf(const OwnEntries& own, RecordNumber record,
+                                                std::string_view meaning) const {
+    const LineMeaning wanted{own.replacedRecord(record).value_or(kOwnKey), own.entries().key(record), meaning};
+    const auto found = m_fileOfMeaning.find(wanted);
+    return found != m_fileOfMeaning.end() ? m_files[found->second] : kUnknownFile;
+}
+
+}  // namespace termora::exchange
