@@ -2,6 +2,7 @@
 
 #include "store/KeyOrder.h"
 
+#include <map>
 #include <optional>
 
 namespace termora::exchange {
@@ -25,6 +26,12 @@ bool UserMeaningSources::Less::operator()(const LineMeaning& a, const LineMeanin
 
 UserMeaningSources::UserMeaningSources(const PackedEntries& builtIn, const UserEntries& entries,
                                        std::string_view dataFolder) {
+    // Lines whose keys are equal ignoring case make one entry, which joins
+    // the built-in record that the first of them joins.
+    const auto keyLessIgnoringCase = [](std::string_view a, std::string_view b) {
+        return compareKeysIgnoringCase(a, b) < 0;
+    };
+    std::map<std::string_view, RecordNumber, decltype(keyLessIgnoringCase)> joinedByKey(keyLessIgnoringCase);
     std::vector<std::string_view> meanings;
     for (std::size_t f = 0; f < entries.files.size(); ++f) {
         std::string_view name = entries.files[f].file;
@@ -33,7 +40,11 @@ UserMeaningSources::UserMeaningSources(const PackedEntries& builtIn, const UserE
         const std::size_t end = f + 1 < entries.files.size() ? entries.files[f + 1].firstEntry : entries.entries.size();
         for (std::size_t e = entries.files[f].firstEntry; e < end; ++e) {
             const UserEntry& line = entries.entries[e];
-            const RecordNumber joined = builtInRecordFor(builtIn, line.key).value_or(kOwnKey);
+            auto known = joinedByKey.find(line.key);
+            if (known == joinedByKey.end()) {
+                known = joinedByKey.emplace(line.key, builtInRecordFor(builtIn, line.key).value_or(kOwnKey)).first;
+            }
+            const RecordNumber joined = known->second;
             meanings.clear();
             appendMeanings(line.expansion, meanings);
             for (const std::string_view meaning : meanings) {
