@@ -32,11 +32,11 @@ UserEntries userFiles() {
     UserEntries entries;
     addUserFile(entries, "/data/New.txt", "(S:'RAM';L:'Rapid Access Mine'),\r\n");
     addUserFile(entries, "/data/dictionaries/a.tsv",
-                "atm\tat the meeting\n"          // joins "atm [1]"
-                "ZZQX\tZed's Queue\n"            // a key of the user's own
+                "atm\tat the meeting\n"  // joins "atm [1]"
+                "ZZQX\tZed's Queue\n"    // a key of the user's own
                 "I/O\tInput/Output\n"
-                "ram\trapid access mine\n"       // New.txt gave it first
-                "ROM\tread-only memory\n"        // the built-in entry has it
+                "ram\trapid access mine\n"  // New.txt gave it first
+                "ROM\tread-only memory\n"   // the built-in entry has it
                 "ÜV\tÜberwachungsverein – naïve café, 5 €\n");
     addUserFile(entries, "/data/dictionaries/b.csv",
                 "key,meaning\n"
@@ -70,13 +70,16 @@ const std::vector<Entry> kUsersEntries = {
     entry("ÜV", {{"Überwachungsverein – naïve café, 5 €", "dictionaries/a.tsv"}}),
 };
 
-TEST(DictionaryEntrySource, TheUsersMeaningsAloneNameTheirFiles) { EXPECT_EQ(exported(ExportedEntries::usersOnly), kUsersEntries); }
+TEST(DictionaryEntrySource, TheUsersMeaningsAloneNameTheirFiles) {
+    EXPECT_EQ(exported(ExportedEntries::usersOnly), kUsersEntries);
+}
 
 TEST(DictionaryEntrySource, BothSetsInOneKeyOrderWithEachMeaningsSource) {
     const std::vector<Entry> all = exported(ExportedEntries::all);
     // The fixture's built-in set lists BLUE twice; no other key is.
     std::map<std::string, Entry> byKey;
-    for (const Entry& e : all) EXPECT_TRUE(byKey.emplace(e.key, e).second || e.key == "BLUE") << "listed twice: " << e.key;
+    for (const Entry& e : all)
+        EXPECT_TRUE(byKey.emplace(e.key, e).second || e.key == "BLUE") << "listed twice: " << e.key;
     // Every built-in key once, with the two keys of the user's own.
     EXPECT_EQ(all.size(), std::size_t{builtIn().count()} + 3);
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
