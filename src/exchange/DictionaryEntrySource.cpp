@@ -15,7 +15,6 @@ void DictionaryEntrySource::makeEntry(DictionaryHit hit, Entry& entry) const {
     entry.meanings.clear();
     for (const std::string_view meaning : splitMeanings(expansion)) {
         const bool users = ownFrom != std::string::npos && meaning.data() >= expansion.data() + ownFrom;
-        if (!users && m_exported == ExportedEntries::usersOnly) continue;
         entry.meanings.push_back({shownText(meaning), users
                                                           ? m_sources.sourceOf(*m_dictionary.own(), hit.record, meaning)
                                                           : std::string(kBuiltInSource)});
@@ -25,7 +24,7 @@ void DictionaryEntrySource::makeEntry(DictionaryHit hit, Entry& entry) const {
 void DictionaryEntrySource::forEachEntry(const std::function<void(const Entry&)>& visit) const {
     const PackedEntries& builtIn = m_dictionary.builtIn();
     const OwnEntries* own = m_dictionary.own();
-    const auto builtInOrder = m_exported == ExportedEntries::all ? builtIn.keyOrder : std::span<const RecordNumber>();
+    const auto builtInOrder = builtIn.keyOrder;
     const auto ownOrder = own != nullptr ? own->entries().keyOrder : std::span<const RecordNumber>();
     Entry entry;
     // Both key orders walked together; a built-in record the user's set
@@ -41,7 +40,7 @@ void DictionaryEntrySource::forEachEntry(const std::function<void(const Entry&)>
             b == builtInOrder.size() ||
             (o < ownOrder.size() && keyLess(own->entries().key(ownOrder[o]), builtIn.key(builtInOrder[b])));
         makeEntry(takeOwn ? DictionaryHit{ownOrder[o++], true} : DictionaryHit{builtInOrder[b++], false}, entry);
-        if (!entry.meanings.empty()) visit(entry);
+        visit(entry);
     }
 }
 

@@ -2,7 +2,8 @@
 // The dictionary a program searches (store/Dictionary.h) as an export reads
 // it: the built-in entries and the user's in one key order, an entry the
 // user's set holds in place of the built-in one, each meaning with its
-// source ("built-in", or the user's file that gives it).
+// source ("built-in", or the user's file that gives it). Over an empty
+// built-in set it is the user's entries alone, as their lines make them.
 
 #include "exchange/ExportEntries.h"
 #include "exchange/UserMeaningSources.h"
@@ -10,16 +11,11 @@
 
 namespace termora::exchange {
 
-enum class ExportedEntries {
-    all,        // the built-in entries and the user's
-    usersOnly,  // the user's meanings alone, under the keys they are listed by
-};
-
 class DictionaryEntrySource : public EntrySource {
 public:
     // The dictionary and the sources must outlive this.
-    DictionaryEntrySource(const Dictionary& dictionary, const UserMeaningSources& sources, ExportedEntries exported)
-        : m_dictionary(dictionary), m_sources(sources), m_exported(exported) {}
+    DictionaryEntrySource(const Dictionary& dictionary, const UserMeaningSources& sources)
+        : m_dictionary(dictionary), m_sources(sources) {}
     void forEachEntry(const std::function<void(const Entry&)>& visit) const override;
 
 private:
@@ -27,7 +23,6 @@ private:
 
     const Dictionary& m_dictionary;
     const UserMeaningSources& m_sources;
-    ExportedEntries m_exported;
 };
 
 }  // namespace termora::exchange

@@ -6,9 +6,12 @@
 #include "exchange/UserMeaningSources.h"
 #include "store/AcronymTables.h"
 #include "store/Dictionary.h"
+#include "store/PackedEntries.h"
 #include "store/UserFiles.h"
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 namespace termora::exchange {
@@ -38,6 +41,7 @@ DictionaryDescription descriptionOf(ExportedSets sets, const UserEntries& entrie
     switch (sets) {
         case ExportedSets::builtInOnly: break;
         case ExportedSets::builtInAndUsers:
+            if (entries.files.empty()) break;
             description.shortName += ", with own entries";
             description.info += "\n\n" + files;
             break;
@@ -58,10 +62,14 @@ std::string exportName(ExportedSets sets) {
 ProgramExport exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
                                       const std::string& dataFolder) {
     UserEntries entries = sets == ExportedSets::builtInOnly ? UserEntries{} : userfiles::load(dataFolder);
-    const Dictionary dictionary(data::kAcronymEntries, entries.entries);
-    const UserMeaningSources sources(data::kAcronymEntries, entries, dataFolder);
-    const DictionaryEntrySource source(
-        dictionary, sources, sets == ExportedSets::usersOnly ? ExportedEntries::usersOnly : ExportedEntries::all);
+    // The user's entries alone are joined to no built-in entry: each is
+    // exported as its lines give it, even a meaning the built-in entry holds
+    // too, so that a team's glossary served from the export lacks none.
+    const PackedEntrySet noEntries(std::array<std::span<const TSL>, kLetterBucketCount>{});
+    const PackedEntries& builtIn = sets == ExportedSets::usersOnly ? noEntries.entries() : data::kAcronymEntries;
+    const Dictionary dictionary(builtIn, entries.entries);
+    const UserMeaningSources sources(builtIn, entries, dataFolder);
+    const DictionaryEntrySource source(dictionary, sources);
     makeFolder(folder);
     ProgramExport written;
     written.paths =

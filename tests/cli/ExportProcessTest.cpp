@@ -43,7 +43,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 
 // A team's glossary beside the user's own New.txt: keys with signs, a key
 // that joins one of the built-in spellings that differ only in case ("ac
-// [2]"), two lines whose keys differ only in case, meanings beyond ASCII.
+// [2]"), two lines whose keys differ only in case, a meaning the built-in
+// entry holds too, meanings beyond ASCII.
 class ExportWithUsersEntries : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,6 +56,7 @@ protected:
                       "ac,acre-foot\r\n"
                       "Qz,Quiz zone\r\n"
                       "QZ,quartz\r\n"
+                      "RAM,\"Random Access Memory (RAM, IC)\"\r\n"
                       "ÜV,\"Überwachungsverein – naïve café, 5 €\"\r\n");
     }
 
@@ -101,8 +103,11 @@ TEST_F(ExportWithUsersEntries, DictdServesTheDictionaryAndTheUsersEntriesAlone) 
         EXPECT_EQ(result.exitCode, 0) << c.arguments << ": " << result.output;
         EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments << ": " << result.output;
     }
-    // The user's entries alone hold no built-in one.
-    EXPECT_NE(runCommand(server.dictCommand("-d termora-own ram")).exitCode, 0);
+    // The user's entries alone hold no built-in one, and lack none of theirs.
+    EXPECT_NE(runCommand(server.dictCommand("-d termora-own asap")).exitCode, 0);
+    EXPECT_NE(runCommand(server.dictCommand("-d termora-own ram"))
+                  .output.find("  RAM\n     Random Access Memory (RAM, IC)\n"),
+              std::string::npos);
 }
 
 TEST_F(ExportWithUsersEntries, SdcvReadsTheStardictExport) {
@@ -139,6 +144,7 @@ TEST_F(ExportWithUsersEntries, TablesNameEachMeaningsSource) {
               "I/O,Ein-/Ausgabe — Übung,dictionaries/team.csv\r\n"
               "Qz,Quiz zone,dictionaries/team.csv\r\n"
               "Qz,quartz,dictionaries/team.csv\r\n"
+              "RAM,\"Random Access Memory (RAM, IC)\",dictionaries/team.csv\r\n"
               "TCP,Total Cost Plan,New.txt\r\n"
               "ÜV,\"Überwachungsverein – naïve café, 5 €\",dictionaries/team.csv\r\n");
 

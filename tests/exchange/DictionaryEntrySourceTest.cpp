@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,12 +49,12 @@ UserEntries userFiles() {
     return entries;
 }
 
-std::vector<Entry> exported(ExportedEntries which) {
+std::vector<Entry> exported(const PackedEntries& set) {
     const UserEntries user = userFiles();
-    const Dictionary dictionary(builtIn(), user.entries);
-    const UserMeaningSources sources(builtIn(), user, "/data/");
+    const Dictionary dictionary(set, user.entries);
+    const UserMeaningSources sources(set, user, "/data/");
     std::vector<Entry> entries;
-    DictionaryEntrySource(dictionary, sources, which).forEachEntry([&](const Entry& e) { entries.push_back(e); });
+    DictionaryEntrySource(dictionary, sources).forEachEntry([&](const Entry& e) { entries.push_back(e); });
     return entries;
 }
 
@@ -60,22 +62,25 @@ Entry entry(std::string key, std::vector<Meaning> meanings) { return {std::move(
 
 const std::string kBuiltIn(kBuiltInSource);
 
-// In the key order: letter case aside, then the bytes of Windows-1252 (Ü after Z).
-const std::vector<Entry> kUsersEntries = {
-    entry("atm [1]", {{"at the meeting", "dictionaries/a.tsv"}, {"Automated Transfer Machine", "dictionaries/b.csv"}}),
-    entry("I/O", {{"Input/Output", "dictionaries/a.tsv"}, {"in and out, the team's way", "dictionaries/b.csv"}}),
-    entry("Meth [2]", {{"Methodical", "dictionaries/b.csv"}}),
-    entry("RAM", {{"Rapid Access Mine", "New.txt"}}),
-    entry("ZZQX", {{"Zed's Queue", "dictionaries/a.tsv"}, {"Zed Quiz", "dictionaries/b.csv"}}),
-    entry("ÜV", {{"Überwachungsverein – naïve café, 5 €", "dictionaries/a.tsv"}}),
-};
-
-TEST(DictionaryEntrySource, TheUsersMeaningsAloneNameTheirFiles) {
-    EXPECT_EQ(exported(ExportedEntries::usersOnly), kUsersEntries);
+// Beside no built-in entries: each key as its first line spells it, each
+// meaning the lines give once, in the key order (letter case aside, then
+// the bytes of Windows-1252: Ü after Z).
+TEST(DictionaryEntrySource, TheUsersEntriesAloneNameTheirFiles) {
+    const PackedEntrySet none(std::array<std::span<const TSL>, kLetterBucketCount>{});
+    const std::vector<Entry> expected = {
+        entry("atm", {{"at the meeting", "dictionaries/a.tsv"}, {"Automated Transfer Machine", "dictionaries/b.csv"}}),
+        entry("I/O", {{"Input/Output", "dictionaries/a.tsv"}, {"in and out, the team's way", "dictionaries/b.csv"}}),
+        entry("Meth [2]", {{"Methodical", "dictionaries/b.csv"}}),
+        entry("RAM", {{"Rapid Access Mine", "New.txt"}}),
+        entry("ROM", {{"read-only memory", "dictionaries/a.tsv"}}),
+        entry("ZZQX", {{"Zed's Queue", "dictionaries/a.tsv"}, {"Zed Quiz", "dictionaries/b.csv"}}),
+        entry("ÜV", {{"Überwachungsverein – naïve café, 5 €", "dictionaries/a.tsv"}}),
+    };
+    EXPECT_EQ(exported(none.entries()), expected);
 }
 
 TEST(DictionaryEntrySource, BothSetsInOneKeyOrderWithEachMeaningsSource) {
-    const std::vector<Entry> all = exported(ExportedEntries::all);
+    const std::vector<Entry> all = exported(builtIn());
     // The fixture's built-in set lists BLUE twice; no other key is.
     std::map<std::string, Entry> byKey;
     for (const Entry& e : all)
@@ -94,8 +99,8 @@ TEST(DictionaryEntrySource, BothSetsInOneKeyOrderWithEachMeaningsSource) {
         entry("Meth [2]", {{"Methodist", kBuiltIn}, {"Methodical", "dictionaries/b.csv"}}),
         entry("ROM", {{"Read-Only Memory", kBuiltIn}}),
         entry("atm.", {{"atmosphere", kBuiltIn}}),
-        kUsersEntries[1],
-        kUsersEntries[4],
+        entry("I/O", {{"Input/Output", "dictionaries/a.tsv"}, {"in and out, the team's way", "dictionaries/b.csv"}}),
+        entry("ZZQX", {{"Zed's Queue", "dictionaries/a.tsv"}, {"Zed Quiz", "dictionaries/b.csv"}}),
     };
     for (const Entry& e : expected) EXPECT_EQ(byKey[e.key], e) << e.key;
 }
@@ -105,16 +110,9 @@ TEST(DictionaryEntrySource, WithoutTheUsersSetTheBuiltInEntriesAsTheyAre) {
     const UserEntries none;
     const UserMeaningSources sources(builtIn(), none, "/data/");
     std::vector<Entry> entries;
-    DictionaryEntrySource(dictionary, sources, ExportedEntries::all).forEachEntry([&](const Entry& e) {
-        entries.push_back(e);
-    });
+    DictionaryEntrySource(dictionary, sources).forEachEntry([&](const Entry& e) { entries.push_back(e); });
     ASSERT_EQ(entries.size(), std::size_t{builtIn().count()});
     EXPECT_EQ(entries.front(), entry("2K", {{"Two Thousand", kBuiltIn}}));
-    std::vector<Entry> usersOnly;
-    DictionaryEntrySource(dictionary, sources, ExportedEntries::usersOnly).forEachEntry([&](const Entry& e) {
-        usersOnly.push_back(e);
-    });
-    EXPECT_TRUE(usersOnly.empty());
 }
 
 }  // namespace
