@@ -9,9 +9,9 @@
 #include "store/UserEntries.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace termora::exchange {
@@ -28,19 +28,11 @@ public:
     const std::string& sourceOf(const OwnEntries& own, RecordNumber record, std::string_view meaning) const;
 
 private:
-    // A meaning of a line: the built-in record the line's key joins, or the
-    // key itself for a key of the user's own.
-    struct LineMeaning {
-        RecordNumber joined;
-        std::string_view key;
-        std::string_view meaning;
-    };
-    struct Less {
-        bool operator()(const LineMeaning& a, const LineMeaning& b) const;
-    };
-
+    // The meanings' files by the meaning with letter case folded, and the
+    // built-in record its line's key joins, or the key folded for a key of
+    // the user's own (meaningKey).
     std::vector<std::string> m_files;
-    std::map<LineMeaning, std::uint32_t, Less> m_fileOfMeaning;
+    std::unordered_map<std::string, std::uint32_t> m_fileOfMeaning;
 };
 
 }  // namespace termora::exchange
