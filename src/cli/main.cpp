@@ -151,9 +151,9 @@ int exportInto(const cli::LookupOptions& options) {
                                         : !options.builtInEntries ? exchange::ExportedSets::usersOnly
                                                                   : exchange::ExportedSets::builtInAndUsers;
     try {
-        const exchange::ProgramExport written = exchange::exportProgramDictionary(
+        const std::vector<BadLine> badLines = exchange::exportProgramDictionary(
             *options.exportFormat, sets, options.exportFolder, paths::userDataFolder());
-        for (const std::string& line : describeBadLines(written.badLines)) tell(line);
+        for (const std::string& line : describeBadLines(badLines)) tell(line);
         return 0;
     } catch (const exchange::ExportError& error) {
         tell(error.what());

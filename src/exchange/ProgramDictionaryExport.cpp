@@ -53,14 +53,14 @@ DictionaryDescription descriptionOf(ExportedSets sets, const UserEntries& entrie
     return description;
 }
 
-}  // namespace
-
 std::string exportName(ExportedSets sets) {
     return sets == ExportedSets::usersOnly ? std::string(kBuiltInName) + "-own" : kBuiltInName;
 }
 
-ProgramExport exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
-                                      const std::string& dataFolder) {
+}  // namespace
+
+std::vector<BadLine> exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
+                                             const std::string& dataFolder) {
     UserEntries entries = sets == ExportedSets::builtInOnly ? UserEntries{} : userfiles::load(dataFolder);
     // The user's entries alone are joined to no built-in entry: each is
     // exported as its lines give it, even a meaning the built-in entry holds
@@ -71,11 +71,8 @@ ProgramExport exportProgramDictionary(ExportFormat format, ExportedSets sets, co
     const UserMeaningSources sources(builtIn, entries, dataFolder);
     const DictionaryEntrySource source(dictionary, sources);
     makeFolder(folder);
-    ProgramExport written;
-    written.paths =
-        exportDictionary(format, source, descriptionOf(sets, entries, dataFolder), folder, exportName(sets));
-    written.badLines = std::move(entries.badLines);
-    return written;
+    exportDictionary(format, source, descriptionOf(sets, entries, dataFolder), folder, exportName(sets));
+    return std::move(entries.badLines);
 }
 
 }  // namespace termora::exchange

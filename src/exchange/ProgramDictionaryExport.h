@@ -17,21 +17,14 @@ enum class ExportedSets {
     usersOnly,
 };
 
-// The name of the files: "termora", or "termora-own" for the user's
-// entries alone, so that they do not take the place of a full export.
-std::string exportName(ExportedSets sets);
-
-struct ProgramExport {
-    std::vector<std::string> paths;  // the files written
-    // The user's lines and files that could not be loaded (they are left out).
-    std::vector<BadLine> badLines;
-};
-
-// Writes the sets into the folder, which is made (with the folders above
+// Writes the sets into the folder as the files named "termora", or
+// "termora-own" for the user's entries alone (so that they do not take the
+// place of a full export). The folder is made (with the folders above
 // it) when it is missing. The user's files are those in the data folder
-// (with its trailing separator). Throws ExportError, naming the folder or
+// (with its trailing separator); gives their lines and files that could not
+// be loaded, which are left out. Throws ExportError, naming the folder or
 // file and the reason; the files of an earlier export stay whole then.
-ProgramExport exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
-                                      const std::string& dataFolder);
+std::vector<BadLine> exportProgramDictionary(ExportFormat format, ExportedSets sets, const std::string& folder,
+                                             const std::string& dataFolder);
 
 }  // namespace termora::exchange

@@ -207,6 +207,17 @@ TEST(ExportProcess, AFolderThatCannotTakeTheExportIsNamedWithTheReason) {
     EXPECT_EQ(lookup("--only-user ram").err, "termora-lookup: --only-user is for --export (see --help)\n");
 }
 
+TEST(ExportProcess, LinesThatCannotBeLoadedAreNamedAndLeftOut) {
+    const UserFiles files;
+    files.write("dictionaries/mine.tsv", "ZZQX\tZed Queue\nno tab\n");
+    const fs::path folder = fs::path(std::getenv("TMPDIR")) / "own";
+    const LookupRun run = lookup("--export tsv --only-user " + quoted(folder.string()));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "termora-lookup: " + files.path("dictionaries/mine.tsv") +
+                           ", line 2: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING\n");
+    EXPECT_EQ(contentOf(folder / "termora-own.tsv"), "key\tmeaning\tsource\nZZQX\tZed Queue\tdictionaries/mine.tsv\n");
+}
+
 // A disk that fills up (the file size limit) leaves the earlier export
 // whole under its names, and nothing else.
 TEST(ExportProcess, AFullDiskKeepsTheEarlierExport) {
