@@ -46,9 +46,9 @@ TEST(HistoryFormat, TimesReadBackOnlyWhenTheyAreRealTimes) {
     EXPECT_EQ(isoTime(0), "1970-01-01T00:00:00Z");
     EXPECT_EQ(parseIsoTime("2026-06-12T12:00:00Z"), kNoon);
     EXPECT_EQ(parseIsoTime("2024-02-29T23:59:59Z"), 1'709'251'199);
-    for (const char* text : {"2026-02-30T12:00:00Z", "2026-06-12T24:00:00Z", "2026-13-01T00:00:00Z",
-                             "2026-06-12 12:00:00Z", "2026-06-12T12:00:00", "2026-06-12T12:00:00+01:00",
-                             "2026-0a-12T12:00:00Z", "", "-026-06-12T12:00:00Z"}) {
+    for (const char* text :
+         {"2026-02-30T12:00:00Z", "2026-06-12T24:00:00Z", "2026-13-01T00:00:00Z", "2026-06-12 12:00:00Z",
+          "2026-06-12T12:00:00", "2026-06-12T12:00:00+01:00", "2026-0a-12T12:00:00Z", "", "-026-06-12T12:00:00Z"}) {
         EXPECT_EQ(parseIsoTime(text), std::nullopt) << text;
     }
 }
@@ -90,8 +90,8 @@ TEST(HistoryFormat, DamagedLinesAreLeftOutAndTheRestRead) {
         {"a blank line", ""},
     };
     for (const Case& c : cases) {
-        const std::string text = withFirstLine("2026-06-12T12:00:00Z\tExact\tRAM\n" + c.line +
-                                               "\n2026-06-12T12:00:01Z\tRelated\tROM\n");
+        const std::string text =
+            withFirstLine("2026-06-12T12:00:00Z\tExact\tRAM\n" + c.line + "\n2026-06-12T12:00:01Z\tRelated\tROM\n");
         EXPECT_EQ(terms(readHistoryText(text)), (std::vector<std::string>{"RAM", "ROM"})) << c.what;
     }
     // The last line may lack its line feed (a file cut short).
@@ -101,9 +101,12 @@ TEST(HistoryFormat, DamagedLinesAreLeftOutAndTheRestRead) {
 
 TEST(HistoryFormat, AnotherFormatGivesNothing) {
     const std::string line = "2026-06-12T12:00:00Z\tExact\tRAM\n";
-    for (const std::string& text : {std::string(), line, std::string("Termora search history 2\n") + line,
-                                    "\xef\xbb\xbf" + withFirstLine(line), std::string("\x7f" "ELF\x02\x01\x01\0\0", 9),
-                                    std::string(kFirstLine)}) {
+    for (const std::string& text :
+         {std::string(), line, std::string("Termora search history 2\n") + line, "\xef\xbb\xbf" + withFirstLine(line),
+          std::string("\x7f"
+                      "ELF\x02\x01\x01\0\0",
+                      9),
+          std::string(kFirstLine)}) {
         EXPECT_TRUE(readHistoryText(text).empty()) << text;
     }
 }
@@ -172,8 +175,9 @@ TEST(BackForward, MovesThroughTheSearchesAndANewOneDropsThoseAhead) {
 }
 
 TEST(RecentTerms, MostRecentFirstEachOnceInAnyLetterCase) {
-    const std::vector<HistoryEntry> entries{entry("ram"), entry("ROM"), entry("RAM", SearchMethod::Related),
-                                            entry("\xc3\xa9tat"), entry("\xc3\x89TAT"), entry("rom")};
+    const std::vector<HistoryEntry> entries{
+        entry("ram"),         entry("ROM"),         entry("RAM", SearchMethod::Related),
+        entry("\xc3\xa9tat"), entry("\xc3\x89TAT"), entry("rom")};
     EXPECT_EQ(termora::recentTerms(entries), (QStringList{"rom", "\u00c9TAT", "RAM"}));
 }
 

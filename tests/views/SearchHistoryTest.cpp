@@ -91,7 +91,8 @@ private:
         auto* list = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
         if (list == nullptr) return {};
         QStringList terms;
-        for (int row = 0; row < list->model()->rowCount(); ++row) terms << list->model()->index(row, 0).data().toString();
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            terms << list->model()->index(row, 0).data().toString();
         return terms;
     }
     // The same, closed again with Escape.
@@ -218,7 +219,9 @@ private slots:
     }
 
     void aDamagedOrForeignFileIsIgnoredWithoutAWordAndRewritten() {
-        for (const QByteArray& bytes : {QByteArray("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe", 13),
+        for (const QByteArray& bytes : {QByteArray("\x7f"
+                                                   "ELF\x02\x01\x01\0\0\xff\xfe",
+                                                   13),
                                         QByteArray("Termora search history 1\n2026-02-30T12:00:00Z\tExact\tRAM\n"),
                                         QByteArray("[General]\nrecent=RAM\n")}) {
             closePage();
@@ -264,8 +267,9 @@ private slots:
         closePage();
         QVERIFY(!QFileInfo::exists(historyPath()));
         // From the menu as well, with the history off: the file goes.
-        QVERIFY(termora::testing::writeFile(historyPath(), "Termora search history 1\n"
-                                                           "2026-06-12T12:00:00Z\tExact\tRAM\n"));
+        QVERIFY(termora::testing::writeFile(historyPath(),
+                                            "Termora search history 1\n"
+                                            "2026-06-12T12:00:00Z\tExact\tRAM\n"));
         openPage();
         chooseFromFindMenu("&Keep History");
         QCOMPARE(droppedDownTerms(), QStringList{"RAM"});
