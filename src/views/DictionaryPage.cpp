@@ -178,6 +178,10 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     m_recent->setCompletionMode(QCompleter::PopupCompletion);
     m_recent->setWidget(ui->Find);
     connect(m_recent, qOverload<const QString&>(&QCompleter::activated), this, &DictionaryPage::lookUp);
+    // Typing on while they are shown narrows them.
+    connect(ui->Find, &QLineEdit::textEdited, this, [this] {
+        if (m_recent->popup()->isVisible() && !dropDownRecentTerms()) m_recent->popup()->hide();
+    });
     connect(m_history.get(), &SearchHistory::changed, this, &DictionaryPage::showRecentTerms);
     showRecentTerms();
 
@@ -304,12 +308,8 @@ bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
             CariClick();
         } else if (key == Qt::Key_Escape) {
             ui->Find->clear();
-        } else if (key == Qt::Key_Down) {
-            m_recent->setCompletionPrefix(ui->Find->text());
-            if (m_recent->completionCount() > 0) {
-                m_recent->complete();
-                return true;
-            }
+        } else if (key == Qt::Key_Down && dropDownRecentTerms()) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -522,6 +522,13 @@ void DictionaryPage::revisit(const history::HistoryEntry* entry) {
     m_revisiting = true;
     lookUp(QString::fromStdString(entry->term));
     enableBackForward();
+}
+
+bool DictionaryPage::dropDownRecentTerms() {
+    m_recent->setCompletionPrefix(ui->Find->text());
+    if (m_recent->completionCount() == 0) return false;
+    m_recent->complete();
+    return true;
 }
 
 void DictionaryPage::showRecentTerms() { m_recentTerms->setStringList(m_history->recentTerms()); }

@@ -143,6 +143,9 @@ private:
     void recordSearch(const QString& text, SearchMethod method);
     void revisit(const history::HistoryEntry* entry);
     void showRecentTerms();
+    // Shows the recent terms that begin with the search box's text; false
+    // when there are none.
+    bool dropDownRecentTerms();
     void enableBackForward();
 
     std::unique_ptr<Ui::DictionaryPage> ui;

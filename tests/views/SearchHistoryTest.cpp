@@ -88,6 +88,9 @@ private:
     QStringList dropDown() {
         QTest::mouseClick(ui->Find, Qt::LeftButton);
         QTest::keyClick(ui->Find, Qt::Key_Down, Qt::AltModifier);
+        return popupTerms();
+    }
+    QStringList popupTerms() const {
         auto* list = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
         if (list == nullptr) return {};
         QStringList terms;
@@ -207,8 +210,11 @@ private slots:
         QCOMPARE(droppedDownTerms(), (QStringList{"ram", "ROM"}));
         // Typed letters narrow the terms offered, in any letter case; the
         // one chosen is searched.
-        QTest::keyClicks(ui->Find, "Ro");
-        QCOMPARE(dropDown(), QStringList{"ROM"});
+        QTest::keyClicks(ui->Find, "R");
+        QCOMPARE(dropDown(), (QStringList{"ram", "ROM"}));
+        QTest::keyClicks(QApplication::activePopupWidget(), "o");
+        QCOMPARE(ui->Find->text(), QString("Ro"));
+        QCOMPARE(popupTerms(), QStringList{"ROM"});
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
