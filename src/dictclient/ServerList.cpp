@@ -49,7 +49,9 @@ ServerList readServerList(const std::string& path) {
             {"cannot read " + shownText(path) + ": larger than " + std::to_string(kLargestServerList / 1024) + " KiB"}};
     }
     if (outcome.code != 0) return {{}, {"cannot read " + shownText(path) + ": " + std::strerror(outcome.code)}};
-    return parseServerList(text);
+    ServerList list = parseServerList(text);
+    for (std::string& problem : list.problems) problem = shownText(path) + ", " + problem;
+    return list;
 }
 
 }  // namespace termora::dictclient

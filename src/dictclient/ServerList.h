@@ -33,9 +33,9 @@ ServerList parseServerList(std::string_view text);
 // $XDG_CONFIG_HOME/termora/dict-servers.
 std::string serverListPath();
 
-// The list read from the file: none when there is no file; the problem
-// named when it cannot be read (a folder, a fifo, too large), never waiting
-// on it.
+// The list read from the file, its problems beginning with the path: none
+// when there is no file; the problem named when it cannot be read (a
+// folder, a fifo, too large), never waiting on it.
 ServerList readServerList(const std::string& path);
 
 }  // namespace termora::dictclient

@@ -70,8 +70,10 @@ TEST(ServerList, TheFileInTheConfigurationFolder) {
     EXPECT_EQ(readServerList(path).servers.size(), 0U);
     EXPECT_TRUE(readServerList(path).problems.empty());
 
-    std::ofstream(path) << "dict://127.0.0.1:2700/glossary\n";
+    std::ofstream(path) << "dict://127.0.0.1:2700/glossary\nftp://x\n";
     EXPECT_EQ(readServerList(path).servers, std::vector{server("127.0.0.1", 2700, "glossary")});
+    EXPECT_EQ(readServerList(path).problems,
+              std::vector{path + ", line 2: not a DICT server's address (dict://server/database)"});
 
     const std::string big = (folder / "big").string();
     std::ofstream(big) << std::string(kLargestServerList + 1, '#');
