@@ -24,7 +24,14 @@ bool beginsNumberedMeaning(std::string_view line) {
     return digits > 0 && line.substr(digits).starts_with(". ");
 }
 
+std::string_view firstLine(std::string_view text) { return trimmed(text.substr(0, text.find('\n'))); }
+
 }  // namespace
+
+std::string headwordOf(const Definition& definition) {
+    const std::string_view first = firstLine(definition.text);
+    return std::string(equalIgnoringAsciiCase(first, trimmed(definition.word)) ? first : definition.word);
+}
 
 std::vector<std::string> meaningsOf(const Definition& definition) {
     std::vector<std::string> meanings;
@@ -56,10 +63,11 @@ std::vector<RemoteEntry> remoteEntries(const std::vector<ServerAnswer>& answers)
         for (const Definition& definition : answer.definitions) {
             std::vector<std::string> meanings = meaningsOf(definition);
             if (meanings.empty()) continue;
+            std::string key = headwordOf(definition);
             const auto same = std::find_if(entries.begin() + std::ptrdiff_t(serverStart), entries.end(),
-                                           [&](const RemoteEntry& entry) { return entry.key == definition.word; });
+                                           [&](const RemoteEntry& entry) { return entry.key == key; });
             if (same == entries.end()) {
-                entries.push_back({definition.word, source, std::move(meanings)});
+                entries.push_back({std::move(key), source, std::move(meanings)});
             } else {
                 same->meanings.insert(same->meanings.end(), meanings.begin(), meanings.end());
             }

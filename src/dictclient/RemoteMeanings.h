@@ -19,6 +19,11 @@ struct RemoteEntry {
     bool operator==(const RemoteEntry&) const = default;
 };
 
+// The headword as the definition's first line writes it, when that is the
+// word the server names in another case (dictd's index holds words
+// lowered); else the word as named.
+std::string headwordOf(const Definition& definition);
+
 // The meanings of a definition: the text without its first line when that
 // is the headword (dictd's databases begin so), cut at blank lines and
 // before each numbered line ("2. ..."), the lines of one meaning joined by a

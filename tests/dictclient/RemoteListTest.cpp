@@ -38,8 +38,9 @@ TEST(ServerList, ListedServersAndSkippedLines) {
          {server("a.example"), server("d.example")},
          {"line 2: not a DICT server's address (dict://server/database)",
           "line 3: the port is not a number from 1 to 65535"}},
-        {"dict://a.example/x\ndict://A.example/y\ndict://a.example/x", {server("a.example", 2628, "x"),
-         server("A.example", 2628, "y")}, {"line 3: dict://a.example/x is listed already"}},
+        {"dict://a.example/x\ndict://A.example/y\ndict://a.example/x",
+         {server("a.example", 2628, "x"), server("A.example", 2628, "y")},
+         {"line 3: dict://a.example/x is listed already"}},
         {"dict://bad\xff.example\n", {}, {"line 1: \"bad\xef\xbf\xbd.example\" is not a server name"}},
         {"no newline at the end", {}, {"line 1: \"no newline at the end\" is not a server name"}},
     };
@@ -93,9 +94,9 @@ TEST(ServerList, TheFileInTheConfigurationFolder) {
 
 TEST(RemoteMeanings, TermsAServerIsAsked) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"ATM", "ATM"},        {"  AT&T \t", "AT&T"}, {"ATM?", "ATM"}, {"ATM ??", "ATM"},
-        {"new york", "new york"}, {"", std::nullopt},  {" ? ", std::nullopt}, {"r?m", std::nullopt},
-        {"*ram", std::nullopt},
+        {"ATM", "ATM"},        {"  AT&T \t", "AT&T"},    {"ATM?", "ATM"},
+        {"ATM ??", "ATM"},     {"new york", "new york"}, {"", std::nullopt},
+        {" ? ", std::nullopt}, {"r?m", std::nullopt},    {"*ram", std::nullopt},
     };
     for (const auto& [typed, asked] : cases) EXPECT_EQ(remoteTerm(typed), asked) << typed;
 }
@@ -106,12 +107,14 @@ TEST(RemoteMeanings, DefinitionsBecomeMeanings) {
         std::vector<std::string> meanings;
     } cases[] = {
         // As Termora's export and dictfmt write an article.
-        {"ATM", "ATM\n   1. Asynchronous Transfer Mode\n   2. Automatic Teller Machine",
+        {"ATM",
+         "ATM\n   1. Asynchronous Transfer Mode\n   2. Automatic Teller Machine",
          {"1. Asynchronous Transfer Mode", "2. Automatic Teller Machine"}},
         {"AT&T", "AT&T\n   American Telephone and Telegraph", {"American Telephone and Telegraph"}},
         {"atm", "ATM\n  one", {"one"}},
         // Paragraphs wrapped over lines, as most databases write them.
-        {"tcp", "TCP\n\n   Transmission Control\n   Protocol, the\tstream.\n\n   See also IP.",
+        {"tcp",
+         "TCP\n\n   Transmission Control\n   Protocol, the\tstream.\n\n   See also IP.",
          {"Transmission Control Protocol, the stream.", "See also IP."}},
         // No headword line: the first line is a meaning.
         {"x", "a meaning of its own", {"a meaning of its own"}},
@@ -134,12 +137,19 @@ TEST(RemoteMeanings, EntriesByServerAndHeadword) {
                       {},
                       ""};
     ServerAnswer down{server("down.example"), {}, {}, "down.example:2628: cannot connect (Connection refused)"};
-    ServerAnswer second{server("dict.org"), {{"ATM", "foldoc", "", "ATM\n  Asynchronous Transfer Mode"}}, {}, ""};
+    // dictd names the headword as its index holds it, lowered; the article
+    // writes it as it is.
+    ServerAnswer second{
+        server("dict.org"),
+        {{"atm", "foldoc", "", "ATM\n  Asynchronous Transfer Mode"}, {"tla", "foldoc", "", "three-letter acronym"}},
+        {},
+        ""};
     EXPECT_EQ(remoteEntries({team, down, second}),
               (std::vector<RemoteEntry>{
                   {"ATM", "dict://dict.team.example/glossary", {"Automatic Teller Machine", "At The Moment"}},
                   {"ATMS", "dict://dict.team.example/glossary", {"ATM Switch"}},
                   {"ATM", "dict://dict.org", {"Asynchronous Transfer Mode"}},
+                  {"tla", "dict://dict.org", {"three-letter acronym"}},
               }));
 }
 
