@@ -22,7 +22,7 @@ void appendJsonString(std::string& out, std::string_view utf8) {
 }  // namespace
 
 bool asksServers(const LookupOptions& options) {
-    return options.remote && options.method == SearchMethod::Exact &&
+    return options.remote && options.method == SearchMethod::Exact && options.length == 0 &&
            (options.form == OutputForm::Lines || options.form == OutputForm::Json);
 }
 

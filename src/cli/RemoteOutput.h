@@ -16,8 +16,8 @@ inline constexpr std::chrono::milliseconds kServerTimeLimit{1500};
 inline constexpr std::size_t kDefinedPrefixWords = 10;
 
 // True when a look-up asks the servers: Exact, printed as lines or JSON
-// (keys alone and counts stay quick, for completion and scripts), without
-// --no-remote.
+// (keys alone and counts stay quick, for completion and scripts), of every
+// length (the lengths count the dictionary's signs), without --no-remote.
 bool asksServers(const LookupOptions& options);
 
 // A line per entry: key, tab, its meanings joined by "; ", tab, the

@@ -85,6 +85,7 @@ TEST_F(LookupServers, TheServersEntriesFollowTheDictionarysAnswer) {
         // Keys alone, counts and the other methods stay with the dictionary.
         {"--keys-only ATM", "", "", 0},
         {"--count ATM", "", "", 0},
+        {"--length 4 ATM", "", "", 0},
         {"--method related ZQXW", "", "", 1},
     };
     for (const auto& c : cases) {
