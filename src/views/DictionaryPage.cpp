@@ -321,7 +321,8 @@ void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry
     m_list->setKeys(std::move(keys));
     setCounter(m_list->rowCount());
     finsearch();
-    ui->suggestions->showSuggestions({});
+    // Keys found on a server answer the search: no "did you mean" beside them.
+    if (m_list->rowCount() > 0) ui->suggestions->showSuggestions({});
     if (!ui->vsClassic->isChecked()) {
         // The grid keeps the dictionary's hits; its key shown gets the
         // servers' meanings.

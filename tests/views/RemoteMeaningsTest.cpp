@@ -66,6 +66,7 @@ private:
         if (request == "MATCH * prefix ram") return "152 1 matches\r\nteam RAMX\r\n.\r\n250 ok\r\n";
         if (request == "DEFINE team RAMX") return definition("RAMX", "the team's RAM exchange");
         if (request == "DEFINE * asap") return definition("ASAPX", "As Soon As Possible, extended");
+        if (request == "DEFINE * asapp") return definition("ASAPP", "As Soon As Possible, Please");
         if (request == "QUIT") return "221 bye\r\n";
         return "552 no match\r\n";
     }
@@ -148,6 +149,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
         const auto requests = server.requests();
         QVERIFY(std::count(requests.begin() + std::ptrdiff_t(asked), requests.end(), "DEFINE * ram") == 0);
+    }
+
+    void aKeyOnlyTheServerKnowsAnswersAMiss() {
+        SlowServer server;
+        listServers(server.address() + "\n");
+        search("asapp");
+        const QWidget* suggestions = m_page->findChild<QWidget*>("suggestions");
+        QVERIFY(listedKeys(*ui).isEmpty());
+        QVERIFY(suggestions->isVisible());  // "did you mean" ASAP
+
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(listedKeys(*ui), QStringList{"ASAPP"}, 5000);
+        QVERIFY(!suggestions->isVisible());
+        QCOMPARE(ui->NI->text(), QString("[ 1 / 1 ]"));
+        QCOMPARE(ui->Kep->toPlainText(),
+                 "From " + QString::fromStdString(server.address()) + ":\nAs Soon As Possible, Please");
     }
 
     void aNewerSearchDropsTheOlderAnswers() {
