@@ -1,5 +1,7 @@
 #include "store/Favourites.h"
 
+#include "store/FavouritesExport.h"
+
 #include "platform/CsvRecords.h"
 #include "platform/DataFile.h"
 #include "platform/Windows1252.h"
@@ -15,8 +17,6 @@
 
 namespace termora::favourites {
 namespace {
-
-constexpr std::string_view kHeader = "key,meaning\r\n";
 
 std::string_view trimmed(std::span<const char> field) {
     const std::string_view text(field.data(), field.size());
@@ -48,7 +48,8 @@ bool isHeader(const csv::Record& record) {
 // A field's line ends as blanks: the loader reads a meaning as one line.
 std::string oneLine(std::string_view text) {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
 }
 
@@ -106,14 +107,12 @@ std::string withoutFavourite(std::string_view bytes, std::string_view key) {
 std::string withFavourite(std::string_view bytes, const Favourite& favourite) {
     std::string text = withoutFavourite(bytes, favourite.key);
     if (trimmed(text).empty() || trimmed(text) == "\xEF\xBB\xBF") {
-        text = kHeader;
+        text = csvText({});
     } else if (!text.ends_with('\n') && !text.ends_with('\r')) {
         text += "\r\n";
     }
-    csv::appendField(text, favourite.key);
-    text += ',';
-    csv::appendField(text, favourite.meanings);
-    return text += "\r\n";
+    appendCsvRecord(text, favourite);
+    return text;
 }
 
 }  // namespace termora::favourites

@@ -5,11 +5,13 @@
 
 #include "common/FixtureStore.h"
 #include "store/Favourites.h"
+#include "store/FavouritesExport.h"
 #include "store/OwnEntries.h"
 #include "store/UserEntries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,68 @@ TEST(Favourites, AFavouriteAddsNoMeaningTwice) {
     EXPECT_EQ(after.entries().expansion(0), joined);
     EXPECT_EQ(after.replacedRecord(0), ram);
     EXPECT_EQ(after.addedMeanings(), before.addedMeanings());
+}
+
+// The cells of a Markdown table's body, as a reader of the table sees them:
+// cells end at a pipe that is not escaped, a backslash shows the character
+// after it, <br> breaks a line.
+std::vector<std::vector<std::string>> markdownCells(const std::string& table) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t line = 0;
+    for (std::size_t start = 0, end; start < table.size(); start = end + 1, ++line) {
+        end = table.find('\n', start);
+        const std::string row = table.substr(start, end - start);
+        if (line < 2) continue;  // the header and the line under it
+        std::vector<std::string> cells{""};
+        for (std::size_t i = 1; i + 1 < row.size(); ++i) {
+            if (row[i] == '\\') {
+                cells.back() += row[++i];
+            } else if (row[i] == '|') {
+                cells.push_back("");
+            } else if (row.compare(i, 4, "<br>") == 0) {
+                cells.back() += "\n";
+                i += 3;
+            } else {
+                cells.back() += row[i];
+            }
+        }
+        for (std::string& cell : cells) cell = cell.substr(1, cell.size() - 2);  // the blanks around
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(FavouritesExport, BothFormatsReadBack) {
+    const struct {
+        const char* what;
+        Favourite favourite;
+        std::vector<std::string> cells;  // as the Markdown table shows them
+    } cases[] = {
+        {"plain", {"ASAP", "As Soon As Possible"}, {"ASAP", "As Soon As Possible"}},
+        {"meanings one a line", {"XY", "<1> one <2> two"}, {"XY", "one\ntwo"}},
+        {"pipes and backslashes", {"A|B", "x | y \\ z"}, {"A|B", "x | y \\ z"}},
+        {"formatting shown as typed", {"C#", "*a* _b_ `c` [d](e) <i>f</i> &amp; ~~g~~ !h"},
+         {"C#", "*a* _b_ `c` [d](e) <i>f</i> &amp; ~~g~~ !h"}},
+        {"a line end is a blank", {"NL", "one\r\ntwo\nthree"}, {"NL", "one  two three"}},
+        {"CSV quoting", {"A,B", "say \"hi\", go"}, {"A,B", "say \"hi\", go"}},
+    };
+    std::vector<Favourite> all;
+    for (const auto& c : cases) {
+        all.push_back(c.favourite);
+        EXPECT_EQ(markdownCells(favourites::markdownText({c.favourite})), std::vector<std::vector<std::string>>{c.cells}) << c.what;
+        EXPECT_EQ(favourites::parse(favourites::csvText({c.favourite})).at(0).key, c.favourite.key) << c.what;
+    }
+    EXPECT_EQ(markdownCells(favourites::markdownText(all)).size(), all.size());
+    // The CSV is a dictionary file again: every favourite loads as it was
+    // (a line end inside a meaning read as a blank).
+    UserEntries loaded;
+    addUserFile(loaded, "exported.csv", favourites::csvText(all));
+    EXPECT_TRUE(loaded.badLines.empty());
+    std::vector<Favourite> expected = all;
+    for (Favourite& favourite : expected) {
+        std::replace_if(favourite.meanings.begin(), favourite.meanings.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
+    EXPECT_EQ(favourites::parse(favourites::csvText(all)), expected);
 }
 
 }  // namespace
