@@ -5,8 +5,11 @@
 #include "controls/ClickableLabel.h"
 #include "controls/ContrastRules.h"
 #include "controls/CounterText.h"
+#include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
 #include "search/TypedTerm.h"
@@ -14,6 +17,7 @@
 #include "store/DictionarySource.h"
 #include "views/ColumnPaging.h"
 #include "views/DictionaryText.h"
+#include "views/FavouritesFile.h"
 #include "views/MeaningArrangement.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
@@ -27,11 +31,16 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 
 #include <algorithm>
 #include <optional>
 #include <utility>
+
+// The star's pictures are compiled into this library; a static library must
+// register them.
+static void initFavouritePictures() { Q_INIT_RESOURCE(favourites); }
 
 namespace termora {
 namespace {
@@ -51,12 +60,16 @@ constexpr int kGridExpansionMinWidth = 200;
 DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::DictionaryPage>()),
+      m_favouritesPath(favourites::userFilePath()),
       m_source(source),
       m_shown(source.current()),
       m_list(new ResultListModel(this)),
       m_grid(new ResultGridModel(this)),
       m_scheduler(new SearchScheduler([this] { DoSearch(); }, this)) {
+    initFavouritePictures();
     ui->setupUi(this);
+    ui->Fav->setIcon(paletteIcon(QStringLiteral(":/favourites/star.svg")));
+    ui->Fav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
     // The field inside the spin box is read out on its own as well.
@@ -140,6 +153,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->NI, &ClickableLabel::rightClicked, this, &DictionaryPage::counterRightClicked);
     connect(ui->Button3, &QPushButton::clicked, this, &DictionaryPage::exportRequested);
     connect(ui->Label3, &ClickableLabel::rightClicked, this, &DictionaryPage::expansionLabelRightClicked);
+    connect(ui->Fav, &QToolButton::clicked, this, &DictionaryPage::FavClick);
+    connect(ui->FavShow, &QPushButton::clicked, this, &DictionaryPage::favouritesRequested);
 }
 
 DictionaryPage::~DictionaryPage() = default;
@@ -184,6 +199,8 @@ void DictionaryPage::showEvent(QShowEvent* event) {
     // What the labels stand on is painted by the style of the window the
     // page is shown in.
     showColours();
+    // The favourites may have changed while another page was in front.
+    showFavouriteState();
 }
 
 void DictionaryPage::changeEvent(QEvent* event) {
@@ -326,6 +343,7 @@ void DictionaryPage::SALClick() {
     const int row = selectedRow(*ui->SAL);
     if (row >= 0 && ui->vsClassic->isChecked()) {
         const std::optional<DictionaryHit> hit = m_shown->findKey(m_list->key(row));
+        m_viewedHit = hit;
         if (hit) showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit));
         else showExpansion(QString());
     }
@@ -339,6 +357,7 @@ void DictionaryPage::GridSelectCell() {
     const int row = selectedRow(*ui->Grid);
     if (row >= 0) {
         const DictionaryHit hit = m_grid->row(row);
+        m_viewedHit = hit;
         showExpansion(expansionText(m_shown->expansion(hit)), m_shown->ownMeaningsFrom(hit));
     }
     setGridCounter(row);
@@ -426,6 +445,36 @@ void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom) {
     // One dictionary byte is one character of the text.
     m_ownFrom = ownFrom < std::size_t(text.size()) ? int(ownFrom) : -1;
     ui->ownMeanings->setVisible(m_ownFrom >= 0);
+    if (text.isEmpty()) m_viewedHit.reset();
+    showFavouriteState();
+}
+
+void DictionaryPage::showFavouriteState() {
+    const bool viewed = m_viewedHit.has_value();
+    const bool kept = viewed && favourites::holds(m_favouritesPath, cp1252::toUtf8(m_shown->key(*m_viewedHit)));
+    ui->Fav->setEnabled(viewed);
+    const QSignalBlocker quiet(ui->Fav);
+    ui->Fav->setChecked(kept);
+    ui->Fav->setIcon(
+        paletteIcon(kept ? QStringLiteral(":/favourites/star-fill.svg") : QStringLiteral(":/favourites/star.svg")));
+    ui->Fav->setToolTip(kept ? QStringLiteral("Kept among your favourites: a click lets it go (Ctrl+D)")
+                             : QStringLiteral("Keep this key and its meanings among your favourites (Ctrl+D)"));
+}
+
+void DictionaryPage::FavClick() {
+    if (!m_viewedHit) return;
+    const std::string_view key = m_shown->key(*m_viewedHit);
+    // The click has turned the star already: it says what the person wants.
+    reportErrors(this, [&] {
+        if (ui->Fav->isChecked()) {
+            favourites::keep(m_favouritesPath, favourites::fromDictionary(key, m_shown->expansion(*m_viewedHit)));
+        } else {
+            favourites::remove(m_favouritesPath, cp1252::toUtf8(key));
+        }
+    });
+    // After a failure the star shows the file as it is.
+    showFavouriteState();
+    emit favouritesChanged();
 }
 
 void DictionaryPage::setListColumns(int columns) {

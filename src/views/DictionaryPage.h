@@ -6,12 +6,14 @@
 
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
+#include "store/Dictionary.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -23,7 +25,6 @@ class DictionaryPage;
 
 namespace termora {
 
-class Dictionary;
 class DictionarySource;
 class ResultGridModel;
 class ResultListModel;
@@ -70,6 +71,9 @@ signals:
     void exportRequested();
     // A right-click on "&Expansion :": the add-entry tool's door.
     void expansionLabelRightClicked();
+    // "Favourites": the list of the keys kept, and a key kept or let go here.
+    void favouritesRequested();
+    void favouritesChanged();
 
 public slots:
     // Search triggers: each requests one run, which executes after the
@@ -103,6 +107,11 @@ public slots:
     void KepContextPopup();
     // A double-click on "Search Results :": the number of meanings listed.
     void Label4Click();
+    // The star (or Ctrl+D): the key in the expansion view, with its meanings,
+    // kept among the favourites or let go.
+    void FavClick();
+    // The star shows whether the file keeps the key in the view now.
+    void showFavouriteState();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +136,9 @@ private:
     QAbstractButton* lengthButton(int n) const;
 
     std::unique_ptr<Ui::DictionaryPage> ui;
+    // The entry in the expansion view, of the dictionary shown.
+    std::optional<DictionaryHit> m_viewedHit;
+    QString m_favouritesPath;
     const DictionarySource& m_source;
     // The dictionary the results point into, kept until the next search.
     std::shared_ptr<const Dictionary> m_shown;
