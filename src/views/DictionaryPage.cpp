@@ -9,6 +9,7 @@
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/LinkOpener.h"
 #include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
@@ -19,6 +20,7 @@
 #include "views/DictionaryText.h"
 #include "views/FavouritesFile.h"
 #include "views/MeaningArrangement.h"
+#include "views/MeaningExtras.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 #include "views/SearchScheduler.h"
@@ -29,6 +31,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -54,6 +57,8 @@ constexpr int kListItemHeight = 13;
 constexpr int kGridKeyWidth = 90;
 constexpr int kGridExpansionWidth = 446;
 constexpr int kGridExpansionMinWidth = 200;
+// A note beside a meaning, in smaller type than the meaning.
+constexpr qreal kNoteScale = 0.85;
 
 }  // namespace
 
@@ -109,6 +114,9 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     });
 
     ui->Kep->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A click on a web address in the meanings opens it.
+    ui->Kep->viewport()->installEventFilter(this);
+    ui->Kep->setTextInteractionFlags(ui->Kep->textInteractionFlags() | Qt::LinksAccessibleByMouse);
     ui->Find->installEventFilter(this);
     // On a miss, Tab goes from the search box to the keys suggested, and a
     // click searches one as if typed.
@@ -250,6 +258,11 @@ bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
             pageResultList(key == Qt::Key_PageDown);
             return true;
         }
+    }
+    if (watched == ui->Kep->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QString address = ui->Kep->anchorAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && !address.isEmpty()) OpenLink(address);
     }
     if (watched == ui->Find && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -396,6 +409,25 @@ void DictionaryPage::ArrangeMeanings() {
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(marker);
+    }
+    // A note of the user's in small type, a web address as a link.
+    const MeaningExtras extras = findMeaningExtras(m_expansion.left(shown));
+    QTextCharFormat note;
+    note.setFontPointSize(ui->Kep->font().pointSizeF() * kNoteScale);
+    for (const TextRange& range : extras.notes) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(note);
+    }
+    for (const LinkRange& link : extras.links) {
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorHref(link.address);
+        anchor.setFontUnderline(true);
+        anchor.setForeground(palette().color(QPalette::Link));
+        cursor.setPosition(link.range.start);
+        cursor.setPosition(link.range.start + link.range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(anchor);
     }
     cursor.endEditBlock();
     QTextCursor start(ui->Kep->document());
