@@ -9,17 +9,11 @@ const QString kNoteSeparator = QStringLiteral(" \u2014 ");
 
 bool endsAddress(QChar c) { return c.isSpace() || c == u'<' || c == u'>'; }
 
-// True when a web address in angle brackets begins at the position.
-bool opensLink(const QString& text, int at) {
-    const QStringView rest = QStringView(text).mid(at);
-    return rest.startsWith(u"<http://") || rest.startsWith(u"<https://");
-}
-
 // Where a note beginning at `from` ends: a line end, a link or a marker.
 int noteEnd(const QString& text, int from) {
     for (int i = from; i < text.size(); ++i) {
         if (text[i] == u'\n') return i;
-        if ((text[i] == u'<' && i + 1 < text.size() && text[i + 1].isDigit()) || opensLink(text, i)) {
+        if ((text[i] == u'<' && i + 1 < text.size() && text[i + 1].isDigit()) || opensWebAddress(text, i)) {
             // The blank before a link or marker is not the note's.
             return i > from && text[i - 1] == u' ' ? i - 1 : i;
         }
@@ -29,10 +23,15 @@ int noteEnd(const QString& text, int from) {
 
 }  // namespace
 
+bool opensWebAddress(const QString& text, qsizetype at) {
+    const QStringView rest = QStringView(text).mid(at);
+    return rest.startsWith(u"<http://") || rest.startsWith(u"<https://");
+}
+
 MeaningExtras findMeaningExtras(const QString& text) {
     MeaningExtras found;
     for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', open + 1)) {
-        if (!opensLink(text, int(open))) continue;
+        if (!opensWebAddress(text, int(open))) continue;
         const int start = int(open) + 1;
         int end = start;
         while (end < text.size() && !endsAddress(text[end])) ++end;

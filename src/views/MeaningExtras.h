@@ -26,4 +26,8 @@ struct MeaningExtras {
 
 MeaningExtras findMeaningExtras(const QString& text);
 
+// True when a web address in angle brackets ("<http://", "<https://")
+// begins at the position.
+bool opensWebAddress(const QString& text, qsizetype at);
+
 }  // namespace termora
