@@ -7,6 +7,7 @@
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
 #include "store/Dictionary.h"
+#include "views/HistoryLog.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,9 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QAction;
+class QCompleter;
+class QStringListModel;
 
 namespace Ui {
 class DictionaryPage;
@@ -28,6 +32,7 @@ namespace termora {
 class DictionarySource;
 class ResultGridModel;
 class ResultListModel;
+class SearchHistory;
 class SearchScheduler;
 
 class DictionaryPage : public QWidget {
@@ -112,6 +117,14 @@ public slots:
     void FavClick();
     // The star shows whether the file keeps the key in the view now.
     void showFavouriteState();
+    // Back and Forward (Alt+Left, Alt+Right, the arrows beside Auto Search,
+    // the mouse's side buttons): the search before or after the one shown,
+    // its term and method searched again without adding to the history.
+    void goBack();
+    void goForward();
+    // The search box's menu: its editing commands, "Keep History" and
+    // "Clear History".
+    void FindContextPopup(const QPoint& position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,6 +147,15 @@ private:
     static int selectedRow(const QAbstractItemView& view);
     void enableLengthButtons();
     QAbstractButton* lengthButton(int n) const;
+    SearchMethod chosenMethod() const;
+    // The search run is recorded, unless it revisits one.
+    void recordSearch(const QString& text, SearchMethod method);
+    void revisit(const history::HistoryEntry* entry);
+    void showRecentTerms();
+    // Shows the recent terms that begin with the search box's text; false
+    // when there are none.
+    bool dropDownRecentTerms();
+    void enableBackForward();
 
     std::unique_ptr<Ui::DictionaryPage> ui;
     // The entry in the expansion view, of the dictionary shown.
@@ -152,6 +174,13 @@ private:
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
     qreal m_listDesignPointSize = 0;   // the result list's font size at design
+    std::shared_ptr<SearchHistory> m_history;
+    history::BackForward m_backForward;  // this page's searches, kept or not
+    bool m_revisiting = false;           // the next run is Back's or Forward's
+    QCompleter* m_recent;
+    QStringListModel* m_recentTerms;
+    QAction* m_keepHistory;
+    QAction* m_clearHistory;
 };
 
 }  // namespace termora
