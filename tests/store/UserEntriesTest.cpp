@@ -172,6 +172,22 @@ TEST(UserFile, LinesAreNumberedAsAnEditorShowsThem) {
     }
 }
 
+// What a file's bytes load as: KEY=EXPANSION, and "LINE: reason".
+struct LoadedFile {
+    std::vector<std::string> entries;
+    std::vector<std::string> badLines;
+};
+LoadedFile loadFile(const std::string& file, const std::string& bytes) {
+    UserEntries loaded;
+    addUserFile(loaded, file, bytes);
+    LoadedFile shown;
+    for (const UserEntry& entry : loaded.entries) {
+        shown.entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
+    }
+    for (const BadLine& bad : loaded.badLines) shown.badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
+    return shown;
+}
+
 // A file named *.csv holds KEY,MEANING records as a spreadsheet exports
 // them, perhaps under the header "key,meaning".
 TEST(UserFile, CsvFilesHoldKeyCommaMeaning) {
@@ -204,16 +220,9 @@ TEST(UserFile, CsvFilesHoldKeyCommaMeaning) {
         {"t.txt", "A,a\n", {}, {"1: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING"}},
     };
     for (const auto& c : cases) {
-        UserEntries loaded;
-        addUserFile(loaded, c.file, c.bytes);
-        std::vector<std::string> entries;
-        for (const UserEntry& entry : loaded.entries) {
-            entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
-        }
-        std::vector<std::string> badLines;
-        for (const BadLine& bad : loaded.badLines) badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
-        EXPECT_EQ(entries, c.entries) << c.bytes;
-        EXPECT_EQ(badLines, c.badLines) << c.bytes;
+        const LoadedFile loaded = loadFile(c.file, c.bytes);
+        EXPECT_EQ(loaded.entries, c.entries) << c.bytes;
+        EXPECT_EQ(loaded.badLines, c.badLines) << c.bytes;
     }
 }
 
@@ -252,16 +261,9 @@ TEST(UserFile, CsvFilesMayNameTheirColumns) {
          {"1: 3 fields, not KEY,MEANING (a meaning that holds commas is put in quotes)"}},
     };
     for (const auto& c : cases) {
-        UserEntries loaded;
-        addUserFile(loaded, "t.csv", c.bytes);
-        std::vector<std::string> entries;
-        for (const UserEntry& entry : loaded.entries) {
-            entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
-        }
-        std::vector<std::string> badLines;
-        for (const BadLine& bad : loaded.badLines) badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
-        EXPECT_EQ(entries, c.entries) << c.what;
-        EXPECT_EQ(badLines, c.badLines) << c.what;
+        const LoadedFile loaded = loadFile("t.csv", c.bytes);
+        EXPECT_EQ(loaded.entries, c.entries) << c.what;
+        EXPECT_EQ(loaded.badLines, c.badLines) << c.what;
     }
 }
 
