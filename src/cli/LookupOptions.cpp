@@ -11,6 +11,7 @@ const char* const kLookupUsage =
     "                      [--keys-only | --count | --json] [--no-user] [--no-remote] TERM\n"
     "       termora-lookup [OPTIONS] -\n"
     "       termora-lookup --explain FILE [--format NAME] [--no-user]\n"
+    "       termora-lookup --export dictd|stardict|tsv|csv [--no-user | --only-user] DIR\n"
     "       termora-lookup --help | --version\n"
     "\n"
     "Looks TERM up in Termora's offline acronym dictionary and prints each hit\n"
@@ -42,6 +43,12 @@ const char* const kLookupUsage =
     "                 meaning, tab, where it comes from, tab, uses), json, csv,\n"
     "                 markdown, latex-acronym, latex-acro, latex-glossaries,\n"
     "                 bib2gls, markdown-abbr, pandoc-acro, vale or definitions\n"
+    "  --export F DIR write the dictionary (the built-in entries and your own) into\n"
+    "                 the folder DIR, made when missing, for other dictionary\n"
+    "                 programs: F is dictd (termora.index, termora.dict.dz),\n"
+    "                 stardict (termora.ifo, .idx, .dict.dz, .syn), tsv or csv\n"
+    "                 (termora.tsv, termora.csv: key, meaning, source)\n"
+    "  --only-user    with --export: your own entries alone, as termora-own.*\n"
     "  --help         show this help\n"
     "  --version      show the program's name and version\n"
     "\n"
@@ -57,10 +64,10 @@ const char* const kLookupUsage =
     "longer than 1.5 seconds is named on standard error and left out.\n"
     "\n"
     "Exit status: 0 when something was found (with --explain: when the text\n"
-    "uses an abbreviation), 1 when nothing was, 2 on a usage error, a term that\n"
-    "is not valid UTF-8 or holds a character the dictionary cannot hold, a file\n"
-    "that cannot be read, or when the terms cannot be read or the results\n"
-    "written.\n"
+    "uses an abbreviation; with --export: when the files were written), 1 when\n"
+    "nothing was, 2 on a usage error, a term that is not valid UTF-8 or holds a\n"
+    "character the dictionary cannot hold, a file that cannot be read, or when\n"
+    "the terms cannot be read or the results or the export written.\n"
     "Lines of your own files that cannot be loaded are named on standard error;\n"
     "the others are searched.\n"
     "More in the manual page: man termora-lookup\n";
@@ -80,11 +87,14 @@ enum Place : std::size_t {
     kVersion,
     kExplain,
     kFormat,
+    kExport,
+    kOnlyUser,
 };
 
 constexpr options::Option kOptions[] = {
-    {"method", true}, {"any-length"}, {"length", true},     {"keys-only"}, {"count"},         {"json"},
-    {"no-remote"},    {"no-user"},    {"help", false, 'h'}, {"version"},   {"explain", true}, {"format", true},
+    {"method", true},  {"any-length"},   {"length", true}, {"keys-only"},        {"count"},
+    {"json"},          {"no-remote"},    {"no-user"},      {"help", false, 'h'}, {"version"},
+    {"explain", true}, {"format", true}, {"export", true}, {"only-user"},
 };
 
 // The options of a look-up, which a glossary has no use for.
@@ -119,6 +129,27 @@ OutputForm formOf(std::size_t place) {
     }
 }
 
+// --export FORMAT DIR: the folder is the one operand; a look-up's or a
+// glossary's options do not go with it.
+ParseResult exportOptions(LookupOptions options, const options::Parsed& parsed, std::optional<std::size_t> lookUpOption,
+                          bool formatGiven) {
+    if (lookUpOption) {
+        return ParseResult::failure(std::string("--export does not go with --") + kOptions[*lookUpOption].name);
+    }
+    if (options.explainFile || formatGiven) {
+        return ParseResult::failure(std::string("--export does not go with --") + (formatGiven ? "format" : "explain"));
+    }
+    if (!options.userEntries && !options.builtInEntries) {
+        return ParseResult::failure("choose one of --no-user and --only-user");
+    }
+    if (parsed.operands.empty()) return ParseResult::failure("--export needs a folder DIR to write into");
+    if (parsed.operands.size() > 1)
+        return ParseResult::failure("--export writes into one DIR, not also \"" + parsed.operands[1] + "\"");
+    if (parsed.operands.front().empty()) return ParseResult::failure("--export needs a folder DIR, not \"\"");
+    options.exportFolder = parsed.operands.front();
+    return ParseResult{options, {}};
+}
+
 }  // namespace
 
 ParseResult parseLookupArguments(const std::vector<std::string>& args) {
@@ -151,6 +182,14 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
             case kHelp: options.help = true; break;
             case kVersion: options.version = true; break;
             case kExplain: options.explainFile = found.value; break;
+            case kExport:
+                options.exportFormat = exchange::exportFormatNamed(found.value);
+                if (!options.exportFormat) {
+                    return ParseResult::failure("unknown export format \"" + found.value +
+                                                "\" (dictd, stardict, tsv or csv)");
+                }
+                break;
+            case kOnlyUser: options.builtInEntries = false; break;
             case kFormat:
                 if (const auto format = explain::formatNamed(found.value)) {
                     options.format = *format;
@@ -166,6 +205,8 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
                 options.form = formOf(found.option);
         }
     }
+    if (!options.builtInEntries && !options.exportFormat) return ParseResult::failure("--only-user is for --export");
+    if (options.exportFormat) return exportOptions(std::move(options), parsed, lookUpOption, formatGiven);
     if (options.explainFile) {
         if (options.explainFile->empty()) return ParseResult::failure("--explain needs a FILE (- for standard input)");
         if (lookUpOption) {

@@ -2,6 +2,7 @@
 // Command-line options of termora-lookup, parsed without side effects so the
 // rules can be tested on their own.
 
+#include "exchange/DictionaryExport.h"
 #include "explain/GlossaryFormats.h"
 #include "platform/CommandLineOptions.h"
 #include "search/SearchMethod.h"
@@ -35,6 +36,11 @@ struct LookupOptions {
     // of a look-up, in the format given.
     std::optional<std::string> explainFile;
     explain::GlossaryFormat format = explain::GlossaryFormat::Text;
+    // --export FORMAT DIR: the dictionary written into the folder instead of
+    // a look-up; --only-user leaves the built-in entries out.
+    std::optional<exchange::ExportFormat> exportFormat;
+    std::string exportFolder;
+    bool builtInEntries = true;
 };
 
 using ParseResult = options::Result<LookupOptions>;

@@ -8,12 +8,15 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RemoteOutput.h"
 #include "dictclient/ServerList.h"
+#include "exchange/ExportError.h"
+#include "exchange/ProgramDictionaryExport.h"
 #include "explain/DocumentFile.h"
 #include "explain/GlossaryFormats.h"
 #include "explain/ReaderLocation.h"
 #include "meanings/DictionaryMeanings.h"
 #include "platform/FileDescriptor.h"
 #include "platform/StandardError.h"
+#include "platform/UserDataFolder.h"
 #include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 #include "store/AcronymTables.h"
@@ -177,6 +180,24 @@ int explainFile(const cli::LookupOptions& options) {
     }
 }
 
+// The dictionary written into a folder: 0 when its files are written, 2
+// when they cannot be (the files of an earlier export stay whole then).
+// Success is silent, as for cp.
+int exportInto(const cli::LookupOptions& options) {
+    const exchange::ExportedSets sets = !options.userEntries      ? exchange::ExportedSets::builtInOnly
+                                        : !options.builtInEntries ? exchange::ExportedSets::usersOnly
+                                                                  : exchange::ExportedSets::builtInAndUsers;
+    try {
+        const std::vector<BadLine> badLines = exchange::exportProgramDictionary(
+            *options.exportFormat, sets, options.exportFolder, paths::userDataFolder());
+        for (const std::string& line : describeBadLines(badLines)) tell(line);
+        return 0;
+    } catch (const exchange::ExportError& error) {
+        tell(error.what());
+        return 2;
+    }
+}
+
 // One term per line of standard input (a CR before the LF is dropped); each
 // answer ends with an empty line, or is the one line of its count, so that
 // answers and terms pair up even where a term finds nothing or is refused.
@@ -274,6 +295,7 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : outputFailure(code);
     }
     if (parsed.options->explainFile) return explainFile(*parsed.options);
+    if (parsed.options->exportFormat) return exportInto(*parsed.options);
     SearchedDictionary dictionary(parsed.options->userEntries, usercache::Reading::AsSearched);
     const ListedServers servers(*parsed.options);
     if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary, servers).answerAll();

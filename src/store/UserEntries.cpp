@@ -225,6 +225,7 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes) 
         return;
     }
     std::string& text = into.texts.emplace_back(std::move(bytes));
+    into.files.push_back({into.entries.size(), file});
     std::span<char> rest(text);
     if (datafile::startsWithByteOrderMark(text)) rest = rest.subspan(3);
     // Room for a line per line end, grown by at least doubling: a reserve of

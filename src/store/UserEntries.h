@@ -38,10 +38,18 @@ struct BadLine {
     auto operator<=>(const BadLine&) const = default;
 };
 
+// The file the entries from firstEntry on come from, up to the next run's
+// firstEntry (an export names each meaning's file).
+struct EntriesOfFile {
+    std::size_t firstEntry = 0;
+    std::string file;
+};
+
 struct UserEntries {
     std::deque<std::string> texts;   // the bytes of the files, which the entries view
     std::vector<UserEntry> entries;  // in the order of the files and their lines
     std::vector<BadLine> badLines;
+    std::vector<EntriesOfFile> files;  // the files read, in the order of their entries
 };
 
 // The entry of one line (without its line end), or why it cannot be loaded.

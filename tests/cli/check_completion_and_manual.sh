@@ -28,7 +28,10 @@ while IFS='|' read -r line expected; do
   [ "$offered" = "$expected" ] || fail "completing '$line' offers '$offered', not '$expected'"
 done << 'CASES'
 termora-lookup --m|--method
-termora-lookup --|--method --any-length --length --keys-only --count --json --no-remote --no-user --explain --format --help --version --
+termora-lookup --|--method --any-length --length --keys-only --count --json --no-remote --no-user --explain --format --export --only-user --help --version --
+termora-lookup --export |dictd stardict tsv csv
+termora-lookup --export s|stardict
+termora-lookup --o|--only-user
 termora-lookup --explain - --format latex-a|latex-acronym latex-acro
 termora-lookup --f|--format
 termora-lookup --c|--count
