@@ -61,12 +61,13 @@ QString summaryOf(const GlossaryModel& model, double seconds) {
             case explain::MeaningFrom::NotFound: ++missing; break;
         }
     }
-    return ExplainPage::tr("%n abbreviation(s): %1 defined in the text, %2 from the dictionary, %3 not found (%4 s).",
-                           nullptr, model.rowCount())
-        .arg(defined)
-        .arg(found)
-        .arg(missing)
-        .arg(seconds, 0, 'f', 1);
+    const int rows = model.rowCount();
+    return (rows == 1 ? ExplainPage::tr("1 abbreviation") : ExplainPage::tr("%1 abbreviations").arg(rows)) +
+           ExplainPage::tr(": %1 defined in the text, %2 from the dictionary, %3 not found (%4 s).")
+               .arg(defined)
+               .arg(found)
+               .arg(missing)
+               .arg(seconds, 0, 'f', 1);
 }
 
 }  // namespace
@@ -130,6 +131,7 @@ void ExplainPage::buildControls() {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(GlossaryModel::Meaning, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(GlossaryModel::ShortForm, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(GlossaryModel::Uses, QHeaderView::ResizeToContents);
@@ -204,6 +206,7 @@ void ExplainPage::setRunning(bool running) {
     const bool glossary = !running && m_model->rowCount() > 0;
     m_export->setEnabled(glossary);
     m_addDefinitions->setEnabled(glossary);
+    m_progress->setVisible(running);
     if (running) {
         m_progressTimer->start();
         m_progress->setRange(0, 1000);
@@ -275,8 +278,6 @@ void ExplainPage::runFinished() {
     }
     if (outcome.glossary) m_model->setGlossary(std::move(*outcome.glossary));
     setRunning(false);
-    m_progress->setRange(0, 1000);
-    m_progress->setValue(outcome.glossary ? 1000 : 0);
     if (outcome.stopped) {
         m_status->setText(tr("Stopped: the text was not explained."));
     } else if (!outcome.error.isEmpty()) {
@@ -411,7 +412,8 @@ void ExplainPage::addDefinitionsClicked() {
     }
     file.close();
     const int count = int(std::count(records.begin(), records.end(), '\n')) - 1;
-    m_status->setText(tr("%n definition(s) added to your entries, in %1; the next search finds them.", nullptr, count)
+    m_status->setText((count == 1 ? tr("1 definition") : tr("%1 definitions").arg(count)) +
+                      tr(" added to your entries, in %1; the next search finds them.")
                           .arg(QDir::toNativeSeparators(file.fileName())));
 }
 

@@ -23,7 +23,7 @@ void explainInto(ExplainOutcome& outcome, const explain::DocumentText& text, con
 }  // namespace
 
 ExplainRun::ExplainRun(QObject* parent) : QObject(parent) {
-    connect(&m_watcher, &QFutureWatcher<ExplainOutcome>::finished, this, &ExplainRun::finished);
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &ExplainRun::finished);
 }
 
 ExplainRun::~ExplainRun() {
@@ -33,7 +33,8 @@ ExplainRun::~ExplainRun() {
 
 void ExplainRun::start(std::function<ExplainOutcome(Shared&)> work) {
     m_shared = std::make_shared<Shared>();
-    m_watcher.setFuture(QtConcurrent::run([shared = m_shared, work = std::move(work)] { return work(*shared); }));
+    m_watcher.setFuture(
+        QtConcurrent::run([shared = m_shared, work = std::move(work)] { shared->outcome = work(*shared); }));
 }
 
 void ExplainRun::explainFile(const QString& path, const std::string& readerProgram,
@@ -73,6 +74,6 @@ void ExplainRun::stop() {
 
 int ExplainRun::progress() const { return m_shared ? m_shared->progress.load() : 0; }
 
-ExplainOutcome ExplainRun::takeOutcome() { return m_watcher.future().takeResult(); }
+ExplainOutcome ExplainRun::takeOutcome() { return std::move(m_shared->outcome); }
 
 }  // namespace termora::explainview

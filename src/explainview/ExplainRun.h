@@ -52,11 +52,12 @@ private:
     struct Shared {
         std::atomic<bool> stop{false};
         std::atomic<int> progress{0};
+        ExplainOutcome outcome;  // the worker's, until it has finished
     };
     void start(std::function<ExplainOutcome(Shared&)> work);
 
     std::shared_ptr<Shared> m_shared;
-    QFutureWatcher<ExplainOutcome> m_watcher;
+    QFutureWatcher<void> m_watcher;
 };
 
 }  // namespace termora::explainview
