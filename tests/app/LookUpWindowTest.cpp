@@ -245,7 +245,7 @@ private slots:
                                    << "{\"error\":\"the message is no JSON object\",\"ok\":false}" << QStringList{};
         QTest::newRow("explain") << QByteArray("{\"request\":\"explain\",\"text\":\"The TCP port.\\nIts DNS.\"}\n")
                                  << "{\"ok\":true}" << QStringList{"The TCP port.\nIts DNS."};
-        QTest::newRow("endless") << QByteArray(2 * 1024 * 1024, 'x')
+        QTest::newRow("endless") << QByteArray(instance::kMaxMessageBytes + 2, 'x')
                                  << "{\"error\":\"the message is longer than 1048576 bytes\",\"ok\":false}"
                                  << QStringList{};
         QTest::newRow("its sender stopped waiting")
