@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace termora::explainview {
 namespace {
@@ -147,10 +148,12 @@ void ExplainPage::buildControls() {
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(tr("Progress"));
     m_progress->setMaximumWidth(120);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
+    m_status->setAccessibleName(tr("Status"));
     progressRow->addWidget(m_progress);
     progressRow->addWidget(m_status, 1);
     layout->addLayout(progressRow);
@@ -162,6 +165,7 @@ void ExplainPage::buildControls() {
     m_meanings->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_meanings->setMinimumContentsLength(20);
     m_meaningLabel->setBuddy(m_meanings);
+    m_meanings->setAccessibleName(tr("Meaning"));
     m_suggestionText = new QLabel(this);
     m_suggestionText->setObjectName(QStringLiteral("suggestions"));
     m_suggestionText->setWordWrap(true);
@@ -229,7 +233,11 @@ void ExplainPage::showProgress() {
 }
 
 void ExplainPage::explainPassage(const QString& text) {
-    if (m_run->isRunning()) return;
+    if (m_run->isRunning()) {
+        m_waitingPassage = text;
+        m_run->stop();
+        return;
+    }
     m_documentName.clear();
     m_text->setPlainText(text);
     explainClicked();
@@ -287,6 +295,7 @@ void ExplainPage::runFinished() {
         m_status->setText(summaryOf(*m_model, seconds));
         if (m_model->rowCount() > 0) m_table->selectRow(0);
     }
+    if (m_waitingPassage) explainPassage(*std::exchange(m_waitingPassage, std::nullopt));
 }
 
 int ExplainPage::chosenRow() const {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -40,7 +41,8 @@ public:
     ExplainPage(const DictionarySource& source, std::string readerProgram, QWidget* parent = nullptr);
     ~ExplainPage() override;
 
-    // The text put into the page and explained (a selection handed over).
+    // The text put into the page and explained (a selection handed over);
+    // a reading that runs is stopped for it.
     void explainPassage(const QString& text);
     // The file read, shown and explained.
     void explainFile(const QString& path);
@@ -93,6 +95,8 @@ private:
     QString m_documentName;
     explain::MarkupKind m_markup = explain::MarkupKind::Plain;
     qint64 m_startedAt = 0;
+    // A passage handed over while a reading ran: explained once it stopped.
+    std::optional<QString> m_waitingPassage;
 };
 
 }  // namespace explainview

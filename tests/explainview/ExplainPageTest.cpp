@@ -288,7 +288,17 @@ private slots:
         QVERIFY(child<QPushButton>(*m_page, "explainButton")->isEnabled());
         QVERIFY(!text()->isReadOnly());
 
+        // A passage handed over while the page reads stops that reading and
+        // is explained instead.
+        click(*m_page, "explainButton");
+        const QString passage = QStringLiteral("Files use Discretionary Access Control (DAC).");
+        m_page->explainPassage(passage);
+        QTRY_COMPARE(shownRows().size(), 1);
+        QCOMPARE(text()->toPlainText(), passage);
+        QCOMPARE(shownRows().front().front(), QString("DAC"));
+
         // A page closed while it reads stops its worker and goes.
+        text()->setPlainText(big);
         click(*m_page, "explainButton");
         m_page.reset();
     }
