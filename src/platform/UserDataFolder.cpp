@@ -29,4 +29,6 @@ std::string userDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share")
 
 std::string userCacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
+std::string userStateFolder() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
+
 }  // namespace termora::paths

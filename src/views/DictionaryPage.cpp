@@ -7,6 +7,7 @@
 #include "controls/CounterText.h"
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
 #include "search/TypedTerm.h"
@@ -17,20 +18,28 @@
 #include "views/MeaningArrangement.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
+#include "views/SearchHistory.h"
 #include "views/SearchScheduler.h"
 #include "views/SuggestionPanel.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCompleter>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTextCharFormat>
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace termora {
@@ -55,7 +64,12 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
       m_shown(source.current()),
       m_list(new ResultListModel(this)),
       m_grid(new ResultGridModel(this)),
-      m_scheduler(new SearchScheduler([this] { DoSearch(); }, this)) {
+      m_scheduler(new SearchScheduler([this] { DoSearch(); }, this)),
+      m_history(SearchHistory::shared()),
+      m_recent(new QCompleter(this)),
+      m_recentTerms(new QStringListModel(this)),
+      m_keepHistory(new QAction(QStringLiteral("&Keep History"), this)),
+      m_clearHistory(new QAction(QStringLiteral("C&lear History"), this)) {
     ui->setupUi(this);
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
@@ -140,6 +154,52 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->NI, &ClickableLabel::rightClicked, this, &DictionaryPage::counterRightClicked);
     connect(ui->Button3, &QPushButton::clicked, this, &DictionaryPage::exportRequested);
     connect(ui->Label3, &ClickableLabel::rightClicked, this, &DictionaryPage::expansionLabelRightClicked);
+
+    // Back and Forward from anywhere on the page: the keys, the arrows, and
+    // the mouse's side buttons over any of the page's controls.
+    for (const auto& [keys, button, go] :
+         {std::tuple(QKeySequence::Back, ui->btnBack, &DictionaryPage::goBack),
+          std::tuple(QKeySequence::Forward, ui->btnForward, &DictionaryPage::goForward)}) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, go);
+        connect(button, &QToolButton::clicked, this, go);
+    }
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    enableBackForward();
+
+    // The recent terms beginning with what is typed drop down with Down or
+    // Alt+Down; the one chosen is searched.
+    m_recent->setModel(m_recentTerms);
+    m_recent->setCaseSensitivity(Qt::CaseInsensitive);
+    m_recent->setCompletionMode(QCompleter::PopupCompletion);
+    m_recent->setWidget(ui->Find);
+    connect(m_recent, qOverload<const QString&>(&QCompleter::activated), this, &DictionaryPage::lookUp);
+    // Typing on while they are shown narrows them.
+    connect(ui->Find, &QLineEdit::textEdited, this, [this] {
+        if (m_recent->popup()->isVisible() && !dropDownRecentTerms()) m_recent->popup()->hide();
+    });
+    connect(m_history.get(), &SearchHistory::changed, this, &DictionaryPage::showRecentTerms);
+    showRecentTerms();
+
+    m_keepHistory->setCheckable(true);
+    connect(m_keepHistory, &QAction::triggered, this, [this](bool keep) {
+        reportErrors(this, [this, keep] { m_history->setKeeping(keep); });
+        m_keepHistory->setChecked(m_history->keeping());
+    });
+    m_clearHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    m_clearHistory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_clearHistory);
+    connect(m_clearHistory, &QAction::triggered, this, [this] {
+        m_history->clear();
+        m_backForward = history::BackForward();
+        enableBackForward();
+    });
+    ui->Find->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->Find, &QWidget::customContextMenuRequested, this, &DictionaryPage::FindContextPopup);
 }
 
 DictionaryPage::~DictionaryPage() = default;
@@ -221,6 +281,14 @@ void DictionaryPage::AutoClick() { ui->Find->setFocus(); }
 void DictionaryPage::m1Click() { ui->chkSame->setEnabled(ui->m4->isChecked()); }
 
 bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (button == Qt::BackButton) goBack();
+            else goForward();
+            return true;
+        }
+    }
     // The list's layout follows its visible size and its font, which the
     // window's scaling passes change.
     if ((watched == ui->SAL->viewport() && event->type() == QEvent::Resize) ||
@@ -240,12 +308,15 @@ bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
             CariClick();
         } else if (key == Qt::Key_Escape) {
             ui->Find->clear();
+        } else if (key == Qt::Key_Down && dropDownRecentTerms()) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void DictionaryPage::DoSearch() {
+    const bool revisiting = std::exchange(m_revisiting, false);
     showExpansion(QString());
     // The results to be replaced point into the dictionary searched last;
     // it stays until they are gone.
@@ -255,10 +326,8 @@ void DictionaryPage::DoSearch() {
     const QString text = ui->Find->text();
     const auto bytes = cp1252::fromText(text);
     if (!text.isEmpty() && bytes) {
-        SearchMethod method = SearchMethod::Exact;
-        if (ui->m2->isChecked()) method = SearchMethod::Related;
-        if (ui->m3->isChecked()) method = SearchMethod::ContainingText;
-        if (ui->m4->isChecked()) method = SearchMethod::Anagram;
+        const SearchMethod method = chosenMethod();
+        if (!revisiting) recordSearch(text, method);
         const bool sameLength = ui->chkSame->isChecked();
         found = findForgiving(
             *bytes, [&](std::string_view searched) { return findInKeyOrder(*m_shown, searched, method, sameLength); });
@@ -414,6 +483,59 @@ void DictionaryPage::Label4Click() {
         ui->SAL->setCurrentIndex(m_list->index(m_list->rowCount() - 1));
     }
     dialogs().message(this, QString::number(total) + QStringLiteral(" Subkata"));
+}
+
+void DictionaryPage::goBack() { revisit(m_backForward.back()); }
+
+void DictionaryPage::goForward() { revisit(m_backForward.forward()); }
+
+void DictionaryPage::FindContextPopup(const QPoint& position) {
+    const std::unique_ptr<QMenu> menu(ui->Find->createStandardContextMenu());
+    menu->addSeparator();
+    // Another window may have changed the setting since.
+    m_keepHistory->setChecked(m_history->keeping());
+    menu->addAction(m_keepHistory);
+    menu->addAction(m_clearHistory);
+    menu->exec(ui->Find->mapToGlobal(position));
+}
+
+SearchMethod DictionaryPage::chosenMethod() const {
+    if (ui->m2->isChecked()) return SearchMethod::Related;
+    if (ui->m3->isChecked()) return SearchMethod::ContainingText;
+    if (ui->m4->isChecked()) return SearchMethod::Anagram;
+    return SearchMethod::Exact;
+}
+
+void DictionaryPage::recordSearch(const QString& text, SearchMethod method) {
+    const history::HistoryEntry entry{QDateTime::currentSecsSinceEpoch(), method, text.toStdString()};
+    // With Auto Search every key searches; a word typed is one search.
+    const bool whileTyping = ui->Auto->isChecked();
+    m_backForward.add(entry, whileTyping);
+    m_history->add(entry, whileTyping);
+    enableBackForward();
+}
+
+void DictionaryPage::revisit(const history::HistoryEntry* entry) {
+    if (entry == nullptr) return;
+    QRadioButton* const methods[] = {ui->m1, ui->m2, ui->m3, ui->m4};
+    methods[static_cast<int>(entry->method)]->setChecked(true);
+    m_revisiting = true;
+    lookUp(QString::fromStdString(entry->term));
+    enableBackForward();
+}
+
+bool DictionaryPage::dropDownRecentTerms() {
+    m_recent->setCompletionPrefix(ui->Find->text());
+    if (m_recent->completionCount() == 0) return false;
+    m_recent->complete();
+    return true;
+}
+
+void DictionaryPage::showRecentTerms() { m_recentTerms->setStringList(m_history->recentTerms()); }
+
+void DictionaryPage::enableBackForward() {
+    ui->btnBack->setEnabled(m_backForward.canGoBack());
+    ui->btnForward->setEnabled(m_backForward.canGoForward());
 }
 
 void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom) {

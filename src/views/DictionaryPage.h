@@ -6,6 +6,7 @@
 
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
+#include "views/HistoryLog.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,9 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QAction;
+class QCompleter;
+class QStringListModel;
 
 namespace Ui {
 class DictionaryPage;
@@ -27,6 +31,7 @@ class Dictionary;
 class DictionarySource;
 class ResultGridModel;
 class ResultListModel;
+class SearchHistory;
 class SearchScheduler;
 
 class DictionaryPage : public QWidget {
@@ -103,6 +108,14 @@ public slots:
     void KepContextPopup();
     // A double-click on "Search Results :": the number of meanings listed.
     void Label4Click();
+    // Back and Forward (Alt+Left, Alt+Right, the arrows beside Auto Search,
+    // the mouse's side buttons): the search before or after the one shown,
+    // its term and method searched again without adding to the history.
+    void goBack();
+    void goForward();
+    // The search box's menu: its editing commands, "Keep History" and
+    // "Clear History".
+    void FindContextPopup(const QPoint& position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +138,15 @@ private:
     static int selectedRow(const QAbstractItemView& view);
     void enableLengthButtons();
     QAbstractButton* lengthButton(int n) const;
+    SearchMethod chosenMethod() const;
+    // The search run is recorded, unless it revisits one.
+    void recordSearch(const QString& text, SearchMethod method);
+    void revisit(const history::HistoryEntry* entry);
+    void showRecentTerms();
+    // Shows the recent terms that begin with the search box's text; false
+    // when there are none.
+    bool dropDownRecentTerms();
+    void enableBackForward();
 
     std::unique_ptr<Ui::DictionaryPage> ui;
     const DictionarySource& m_source;
@@ -140,6 +162,13 @@ private:
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
     qreal m_listDesignPointSize = 0;   // the result list's font size at design
+    std::shared_ptr<SearchHistory> m_history;
+    history::BackForward m_backForward;  // this page's searches, kept or not
+    bool m_revisiting = false;           // the next run is Back's or Forward's
+    QCompleter* m_recent;
+    QStringListModel* m_recentTerms;
+    QAction* m_keepHistory;
+    QAction* m_clearHistory;
 };
 
 }  // namespace termora
