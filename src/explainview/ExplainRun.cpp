@@ -1,6 +1,7 @@
 #include "explainview/ExplainRun.h"
 
 #include "explainview/TextPositions.h"
+#include "store/OwnEntries.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
