@@ -98,4 +98,15 @@ void appendJsonText(std::string& out, std::string_view bytes) {
     }
 }
 
+void appendJsonUtf8(std::string& out, std::string_view utf8) {
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\') {
+            appendEscape(out, byte);
+        } else {
+            out += c;
+        }
+    }
+}
+
 }  // namespace termora::cli

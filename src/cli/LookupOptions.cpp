@@ -8,7 +8,7 @@ namespace termora::cli {
 
 const char* const kLookupUsage =
     "usage: termora-lookup [--method exact|related|text|anagram] [--any-length] [--length N]\n"
-    "                      [--keys-only | --count | --json] [--no-user] TERM\n"
+    "                      [--keys-only | --count | --json] [--no-user] [--no-remote] TERM\n"
     "       termora-lookup [OPTIONS] -\n"
     "       termora-lookup --explain FILE [--format NAME] [--no-user]\n"
     "       termora-lookup --help | --version\n"
@@ -32,6 +32,7 @@ const char* const kLookupUsage =
     "  --json         print one JSON object per hit and line:\n"
     "                 {\"key\": \"...\", \"meanings\": [\"...\", ...]}\n"
     "  --no-user      leave your own entries out: the built-in dictionary alone\n"
+    "  --no-remote    leave the DICT servers you list out (see below)\n"
     "  --explain FILE print the glossary of a text (- for standard input): every\n"
     "                 abbreviation it uses with the text's own definition, else\n"
     "                 the dictionary's meanings ranked for the text, else the\n"
@@ -47,6 +48,13 @@ const char* const kLookupUsage =
     "With - as TERM the terms are read from standard input, one per line, and\n"
     "answered in turn: each answer is its hits followed by an empty line, or\n"
     "with --count the line with their number.\n"
+    "\n"
+    "With DICT servers listed in ~/.config/termora/dict-servers (one\n"
+    "dict://host[:port]/database a line), exact look-ups of every length\n"
+    "printed as lines or JSON also ask them for TERM and the words beginning\n"
+    "with it; their answers follow the dictionary's, as key, tab, meanings,\n"
+    "tab, server (with --json a \"source\" field). A server that fails or takes\n"
+    "longer than 1.5 seconds is named on standard error and left out.\n"
     "\n"
     "Exit status: 0 when something was found (with --explain: when the text\n"
     "uses an abbreviation), 1 when nothing was, 2 on a usage error, a term that\n"
@@ -66,6 +74,7 @@ enum Place : std::size_t {
     kKeysOnly,
     kCount,
     kJson,
+    kNoRemote,
     kNoUser,
     kHelp,
     kVersion,
@@ -74,12 +83,12 @@ enum Place : std::size_t {
 };
 
 constexpr options::Option kOptions[] = {
-    {"method", true}, {"any-length"},       {"length", true}, {"keys-only"},     {"count"},        {"json"},
-    {"no-user"},      {"help", false, 'h'}, {"version"},      {"explain", true}, {"format", true},
+    {"method", true}, {"any-length"}, {"length", true},     {"keys-only"}, {"count"},         {"json"},
+    {"no-remote"},    {"no-user"},    {"help", false, 'h'}, {"version"},   {"explain", true}, {"format", true},
 };
 
 // The options of a look-up, which a glossary has no use for.
-bool looksUpOnly(std::size_t place) { return place <= kJson; }
+bool looksUpOnly(std::size_t place) { return place <= kNoRemote; }
 
 std::string namesOfFormats() {
     std::string names;
@@ -137,6 +146,7 @@ ParseResult parseLookupArguments(const std::vector<std::string>& args) {
                 }
                 break;
             case kAnyLength: options.sameLength = false; break;
+            case kNoRemote: options.remote = false; break;
             case kNoUser: options.userEntries = false; break;
             case kHelp: options.help = true; break;
             case kVersion: options.version = true; break;

@@ -29,6 +29,7 @@ struct LookupOptions {
     bool version = false;
     bool termsFromInput = false;  // TERM "-": one term per line of standard input
     bool userEntries = true;      // the user's own entries besides the built-in ones
+    bool remote = true;           // Exact also asks the DICT servers the user lists
     std::string term;             // UTF-8, as given
     // --explain FILE: the glossary of the file ("-": standard input) instead
     // of a look-up, in the format given.

@@ -6,6 +6,8 @@
 #include "cli/Lookup.h"
 #include "cli/LookupOptions.h"
 #include "cli/OutputBuffer.h"
+#include "cli/RemoteOutput.h"
+#include "dictclient/ServerList.h"
 #include "explain/DocumentFile.h"
 #include "explain/GlossaryFormats.h"
 #include "explain/ReaderLocation.h"
@@ -108,7 +110,39 @@ private:
     DictionarySuggestions m_suggestions;
 };
 
-int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary) {
+// The DICT servers the user lists, read once when the look-ups ask them;
+// the lines skipped are named.
+class ListedServers {
+public:
+    explicit ListedServers(const cli::LookupOptions& options) : m_form(options.form) {
+        if (!cli::asksServers(options)) return;
+        dictclient::ServerList list = dictclient::readServerList(dictclient::serverListPath());
+        for (const std::string& problem : list.problems) tell(problem);
+        m_servers = std::move(list.servers);
+    }
+
+    // Puts the servers' entries for the term (UTF-8) into the output, by
+    // the time limit; a server that fails is named. True when there are any.
+    bool answer(std::string_view termUtf8, cli::OutputBuffer& out) const {
+        const std::optional<std::string> term = dictclient::remoteTerm(termUtf8);
+        if (m_servers.empty() || !term) return false;
+        const auto answers = dictclient::lookUpOnServers(
+            m_servers, *term,
+            {.timeLimit = cli::kServerTimeLimit, .prefixMatches = true, .definedMatches = cli::kDefinedPrefixWords});
+        for (const dictclient::ServerAnswer& answer : answers) {
+            if (!answer.problem.empty()) tell("DICT server " + answer.problem);
+        }
+        const std::vector<dictclient::RemoteEntry> entries = dictclient::remoteEntries(answers);
+        cli::printRemoteEntries(m_form, entries, out);
+        return !entries.empty();
+    }
+
+private:
+    cli::OutputForm m_form;
+    std::vector<dictclient::ServerAddress> m_servers;
+};
+
+int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary, const ListedServers& servers) {
     const cp1252::Conversion term = cp1252::fromUtf8(options.term);
     if (const auto problem = termProblem(options.term, term, "TERM")) {
         tell(*problem);
@@ -117,8 +151,11 @@ int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary
     const cli::Answer answer = dictionary.answer(options, options.term, term.bytes);
     cli::OutputBuffer out(STDOUT_FILENO);
     cli::printAnswer(dictionary.dictionary(), data::kShownLines, options.form, answer, out);
+    // The dictionary's answer goes out before the servers are waited for.
     if (const int code = out.flush(); code != 0) return outputFailure(code);
-    return answer.hits.empty() ? 1 : 0;
+    const bool foundOnServers = servers.answer(options.term, out);
+    if (const int code = out.flush(); code != 0) return outputFailure(code);
+    return answer.hits.empty() && !foundOnServers ? 1 : 0;
 }
 
 // The glossary of a file: 0 when the text uses an abbreviation, 1 when it
@@ -147,8 +184,8 @@ int explainFile(const cli::LookupOptions& options) {
 // passed over without being kept.
 class InputTerms {
 public:
-    InputTerms(const cli::LookupOptions& options, SearchedDictionary& dictionary)
-        : m_options(options), m_dictionary(dictionary), m_out(STDOUT_FILENO) {}
+    InputTerms(const cli::LookupOptions& options, SearchedDictionary& dictionary, const ListedServers& servers)
+        : m_options(options), m_dictionary(dictionary), m_servers(servers), m_out(STDOUT_FILENO) {}
 
     int answerAll() {
         char buffer[64 * 1024];
@@ -200,8 +237,9 @@ private:
         } else {
             answer = m_dictionary.answer(m_options, line, term.bytes);
         }
-        m_found = m_found || !answer.hits.empty();
         cli::printAnswer(m_dictionary.dictionary(), data::kShownLines, m_options.form, answer, m_out);
+        const bool foundOnServers = !problem && m_servers.answer(line, m_out);
+        m_found = m_found || !answer.hits.empty() || foundOnServers;
         if (m_options.form != cli::OutputForm::Count) m_out.append("\n");
         m_line.clear();
         m_lineTooLong = false;
@@ -209,6 +247,7 @@ private:
 
     const cli::LookupOptions& m_options;
     SearchedDictionary& m_dictionary;
+    const ListedServers& m_servers;
     cli::OutputBuffer m_out;
     std::string m_line;  // the line read so far
     bool m_lineTooLong = false;
@@ -236,6 +275,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->explainFile) return explainFile(*parsed.options);
     SearchedDictionary dictionary(parsed.options->userEntries, usercache::Reading::AsSearched);
-    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary).answerAll();
-    return answerTerm(*parsed.options, dictionary);
+    const ListedServers servers(*parsed.options);
+    if (parsed.options->termsFromInput) return InputTerms(*parsed.options, dictionary, servers).answerAll();
+    return answerTerm(*parsed.options, dictionary, servers);
 }

@@ -26,7 +26,7 @@ _termora_lookup() {
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--method --any-length --length --keys-only --count --json --no-user --explain --format --help --version --' -- "$cur"))
+        COMPREPLY=($(compgen -W '--method --any-length --length --keys-only --count --json --no-remote --no-user --explain --format --help --version --' -- "$cur"))
     fi
 }
 complete -F _termora_lookup termora-lookup

@@ -31,4 +31,6 @@ std::string userCacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 std::string userStateFolder() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
 
+std::string userConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+
 }  // namespace termora::paths

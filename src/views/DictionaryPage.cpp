@@ -8,6 +8,7 @@
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
 #include "search/TypedTerm.h"
@@ -15,7 +16,9 @@
 #include "store/DictionarySource.h"
 #include "views/ColumnPaging.h"
 #include "views/DictionaryText.h"
+#include "views/DictServersDialog.h"
 #include "views/MeaningArrangement.h"
+#include "views/RemoteSearch.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 #include "views/SearchHistory.h"
@@ -35,6 +38,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QTextBlock>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -48,6 +52,8 @@ namespace {
 const QColor kMarkerColour(0, 0, 255);
 // The user's own meanings, and the legend that says so.
 const QColor kOwnColour(160, 82, 45);
+// The meanings a DICT server gave.
+const QColor kRemoteColour(0, 102, 120);
 const QColor kFilterActiveColour(0, 128, 0);
 const QColor kFilterInactiveColour(128, 128, 128);
 constexpr int kListItemHeight = 13;
@@ -69,7 +75,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
       m_recent(new QCompleter(this)),
       m_recentTerms(new QStringListModel(this)),
       m_keepHistory(new QAction(QStringLiteral("&Keep History"), this)),
-      m_clearHistory(new QAction(QStringLiteral("C&lear History"), this)) {
+      m_clearHistory(new QAction(QStringLiteral("C&lear History"), this)),
+      m_remote(new RemoteSearch(this)) {
     ui->setupUi(this);
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
@@ -154,6 +161,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->NI, &ClickableLabel::rightClicked, this, &DictionaryPage::counterRightClicked);
     connect(ui->Button3, &QPushButton::clicked, this, &DictionaryPage::exportRequested);
     connect(ui->Label3, &ClickableLabel::rightClicked, this, &DictionaryPage::expansionLabelRightClicked);
+    connect(m_remote, &RemoteSearch::answered, this, &DictionaryPage::joinRemoteEntries);
+    connect(ui->dictServers, &QPushButton::clicked, this, [this] { editDictServers(this); });
 
     // Back and Forward from anywhere on the page: the keys, the arrows, and
     // the mouse's side buttons over any of the page's controls.
@@ -252,7 +261,7 @@ void DictionaryPage::changeEvent(QEvent* event) {
     // colours follow.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         showColours();
-        if (!m_expansion.isEmpty()) ArrangeMeanings();
+        if (!m_expansion.isEmpty() || !m_remoteText.isEmpty()) ArrangeMeanings();
     }
 }
 
@@ -321,6 +330,9 @@ void DictionaryPage::DoSearch() {
     // The results to be replaced point into the dictionary searched last;
     // it stays until they are gone.
     const std::shared_ptr<const Dictionary> previous = std::exchange(m_shown, m_source.current());
+    // So do the keys the servers added to them.
+    const std::deque<std::string> previousRemoteKeys = std::exchange(m_remoteKeys, {});
+    m_remoteEntries.clear();
     ForgivingResult found;
     QStringList suggested;
     const QString text = ui->Find->text();
@@ -354,6 +366,82 @@ void DictionaryPage::DoSearch() {
     setCounter(m_list->rowCount());
     if (m_list->rowCount() > 0 && ui->vsClassic->isChecked()) selectFirstKeyAndShow();
     finsearch();
+    // Exact also asks the DICT servers the user lists; their answers join
+    // the results when they arrive.
+    if (ui->m1->isChecked() && !text.isEmpty()) {
+        m_remote->lookUp(text);
+    } else {
+        m_remote->cancel();
+    }
+}
+
+void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry>& entries) {
+    m_remoteEntries = entries;
+    std::vector<std::string_view> keys = m_buckets.bucket(0);
+    for (const dictclient::RemoteEntry& entry : m_remoteEntries) {
+        // A key the list cannot show (a letter beyond Windows-1252) is left
+        // out; one it holds already gets the meanings in its view.
+        const cp1252::Conversion key = cp1252::fromUtf8(entry.key);
+        if (!key.ok || std::find(keys.begin(), keys.end(), key.bytes) != keys.end()) continue;
+        keys.push_back(m_remoteKeys.emplace_back(key.bytes));
+    }
+    const int row = selectedRow(*ui->SAL);
+    const std::string selected = row >= 0 ? std::string(m_list->key(row)) : std::string();
+    m_list->setKeys(std::move(keys));
+    setCounter(m_list->rowCount());
+    finsearch();
+    // Keys found on a server answer the search: no "did you mean" beside them.
+    if (m_list->rowCount() > 0) ui->suggestions->showSuggestions({});
+    if (!ui->vsClassic->isChecked()) {
+        // The grid keeps the dictionary's hits; its key shown gets the
+        // servers' meanings.
+        if (selectedRow(*ui->Grid) >= 0) GridSelectCell();
+        return;
+    }
+    const auto& shown = m_list->keys();
+    const auto again = std::find(shown.begin(), shown.end(), selected);
+    if (row >= 0 && again != shown.end()) {
+        ui->SAL->selectionModel()->setCurrentIndex(m_list->index(int(again - shown.begin())),
+                                                   QItemSelectionModel::ClearAndSelect);
+    } else if (m_list->rowCount() > 0) {
+        selectFirstKeyAndShow();
+    }
+}
+
+QString DictionaryPage::remoteMeaningsOf(std::string_view key) const {
+    QString text;
+    for (const dictclient::RemoteEntry& entry : m_remoteEntries) {
+        const cp1252::Conversion entryKey = cp1252::fromUtf8(entry.key);
+        if (!entryKey.ok || entryKey.bytes != key) continue;
+        if (!text.isEmpty()) text += u'\n';
+        text += QStringLiteral("From ") + QString::fromStdString(entry.source) + u':';
+        for (const std::string& meaning : entry.meanings) text += u'\n' + QString::fromStdString(meaning);
+    }
+    return text;
+}
+
+void DictionaryPage::showRemoteMeanings(QTextCursor& cursor) {
+    if (m_remoteText.isEmpty()) return;
+    if (m_remoteFrom < 0) {
+        cursor.movePosition(QTextCursor::End);
+        if (!cursor.atStart()) cursor.insertText(QStringLiteral("\n\n"), QTextCharFormat());
+        m_remoteFrom = cursor.position();
+        cursor.insertText(shownText(m_remoteText, kExpansionViewLength), QTextCharFormat());
+    }
+    QTextCharFormat remote;
+    remote.setForeground(readableTextColour(*ui->Kep, kRemoteColour, palette().color(QPalette::Base)));
+    cursor.setPosition(m_remoteFrom);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(remote);
+    // The lines that name the servers in bold.
+    QTextCharFormat named;
+    named.setFontWeight(QFont::Bold);
+    for (QTextBlock block = ui->Kep->document()->findBlock(m_remoteFrom); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QStringLiteral("From dict://"))) continue;
+        cursor.setPosition(block.position());
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(named);
+    }
 }
 
 void DictionaryPage::finsearch() {
@@ -394,9 +482,14 @@ void DictionaryPage::vsClassicClick(QAbstractButton* sender) {
 void DictionaryPage::SALClick() {
     const int row = selectedRow(*ui->SAL);
     if (row >= 0 && ui->vsClassic->isChecked()) {
-        const std::optional<DictionaryHit> hit = m_shown->findKey(m_list->key(row));
-        if (hit) showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit));
-        else showExpansion(QString());
+        const std::string_view key = m_list->key(row);
+        const std::optional<DictionaryHit> hit = m_shown->findKey(key);
+        if (hit) {
+            showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit),
+                          remoteMeaningsOf(key));
+        } else {
+            showExpansion(QString(), std::string::npos, remoteMeaningsOf(key));
+        }
     }
     setCounter(row + 1, m_list->rowCount());
     ArrangeMeanings();
@@ -408,7 +501,8 @@ void DictionaryPage::GridSelectCell() {
     const int row = selectedRow(*ui->Grid);
     if (row >= 0) {
         const DictionaryHit hit = m_grid->row(row);
-        showExpansion(expansionText(m_shown->expansion(hit)), m_shown->ownMeaningsFrom(hit));
+        showExpansion(expansionText(m_shown->expansion(hit)), m_shown->ownMeaningsFrom(hit),
+                      remoteMeaningsOf(m_shown->key(hit)));
     }
     setGridCounter(row);
     ArrangeMeanings();
@@ -420,7 +514,8 @@ void DictionaryPage::ArrangeMeanings() {
     const ArrangedMeanings arranged =
         arrangeMeanings(m_expansion, ui->AA->isChecked() && !m_expansionArranged, m_ownFrom);
     if (arranged.text != m_expansion) {
-        showExpansion(arranged.text, arranged.ownFrom < 0 ? std::string::npos : std::size_t(arranged.ownFrom));
+        showExpansion(arranged.text, arranged.ownFrom < 0 ? std::string::npos : std::size_t(arranged.ownFrom),
+                      m_remoteText);
     }
     m_expansionArranged = true;
     // Only the part of the text the view shows is highlighted, never the
@@ -447,6 +542,7 @@ void DictionaryPage::ArrangeMeanings() {
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(marker);
     }
+    showRemoteMeanings(cursor);
     cursor.endEditBlock();
     QTextCursor start(ui->Kep->document());
     ui->Kep->setTextCursor(start);
@@ -538,7 +634,7 @@ void DictionaryPage::enableBackForward() {
     ui->btnForward->setEnabled(m_backForward.canGoForward());
 }
 
-void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom) {
+void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom, const QString& remote) {
     // New text starts plain: the format at the caret would otherwise carry
     // the last marker's bold blue into it.
     ui->Kep->setCurrentCharFormat(QTextCharFormat());
@@ -548,6 +644,8 @@ void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom) {
     // One dictionary byte is one character of the text.
     m_ownFrom = ownFrom < std::size_t(text.size()) ? int(ownFrom) : -1;
     ui->ownMeanings->setVisible(m_ownFrom >= 0);
+    m_remoteText = remote;
+    m_remoteFrom = -1;
 }
 
 void DictionaryPage::setListColumns(int columns) {

@@ -4,6 +4,7 @@
 // column number and the expansion view, where the user's own meanings are
 // marked and explained by a legend.
 
+#include "dictclient/RemoteMeanings.h"
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
 #include "views/HistoryLog.h"
@@ -12,14 +13,17 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QAbstractItemView;
 class QAction;
 class QCompleter;
 class QStringListModel;
+class QTextCursor;
 
 namespace Ui {
 class DictionaryPage;
@@ -29,6 +33,7 @@ namespace termora {
 
 class Dictionary;
 class DictionarySource;
+class RemoteSearch;
 class ResultGridModel;
 class ResultListModel;
 class SearchHistory;
@@ -124,8 +129,18 @@ protected:
 
 private:
     // The text into the view (as much of it as the view lays out), the
-    // user's own meanings from ownFrom (a position in text; npos for none).
-    void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos);
+    // user's own meanings from ownFrom (a position in text; npos for none),
+    // and after them the meanings the DICT servers gave for the key.
+    void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos, const QString& remote = {});
+    // The DICT servers' entries for the search shown: their keys join the
+    // list, their meanings the view of their key.
+    void joinRemoteEntries(const std::vector<dictclient::RemoteEntry>& entries);
+    // The meanings the servers gave for the key (Windows-1252), each
+    // server's under a line that names it; empty when none.
+    QString remoteMeaningsOf(std::string_view key) const;
+    // The servers' meanings after the text in the view, in their colour,
+    // the lines naming the servers in bold.
+    void showRemoteMeanings(QTextCursor& cursor);
     // The page's own colours, made readable on the current palette.
     void showColours();
     void setListColumns(int columns);
@@ -169,6 +184,13 @@ private:
     QStringListModel* m_recentTerms;
     QAction* m_keepHistory;
     QAction* m_clearHistory;
+    RemoteSearch* m_remote;
+    // The servers' entries for the search shown, and the keys they added to
+    // the list (which points into them until the next search).
+    std::vector<dictclient::RemoteEntry> m_remoteEntries;
+    std::deque<std::string> m_remoteKeys;
+    QString m_remoteText;   // the servers' meanings of the key shown
+    int m_remoteFrom = -1;  // where they begin in the view, or -1 while not in it
 };
 
 }  // namespace termora
