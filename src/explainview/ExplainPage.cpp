@@ -371,7 +371,7 @@ void ExplainPage::exportClicked() {
     const std::vector<ExportFilter> filters = exportFilters();
     QStringList offered;
     for (const ExportFilter& filter : filters) offered << QString::fromStdString(filter.filter);
-    const Dialogs::SaveChoice choice = dialogs().saveFileName(this, tr("Export the Glossary"), offered);
+    const Dialogs::SaveChoice choice = dialogs().saveFileChoosingFilter(this, tr("Export the Glossary"), offered);
     if (choice.path.isEmpty()) return;
     const ExportFilter filter = exportFilterNamed(choice.filter.toStdString()).value_or(filters.front());
     const QString path = QString::fromStdString(withSuffix(choice.path.toStdString(), filter.suffix));

@@ -57,7 +57,12 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QSt
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-Dialogs::SaveChoice QtDialogs::saveFileName(QWidget* parent, const QString& title, const QStringList& filters) {
+QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+}
+
+Dialogs::SaveChoice QtDialogs::saveFileChoosingFilter(QWidget* parent, const QString& title,
+                                                      const QStringList& filters) {
     SaveChoice choice;
     choice.filter = filters.value(0);
     choice.path =

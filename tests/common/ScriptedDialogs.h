@@ -30,8 +30,8 @@ public:
 
     // Answers of the input boxes in order; none left means Cancel (the default text).
     QQueue<QString> inputAnswers;
-    QQueue<QString> fileAnswers;
-    // Answers of the save-file dialogs (the path and the filter chosen);
+    QQueue<QString> fileAnswers;  // of the open-file and save-file dialogs
+    // Answers of the save-file dialogs that offer filters (the path and the filter chosen);
     // none left means Cancel. The filters each offered are kept.
     QQueue<SaveChoice> saveAnswers;
     QList<QStringList> saveFilters;
@@ -46,7 +46,10 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&) override {
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
-    SaveChoice saveFileName(QWidget*, const QString&, const QStringList& filters) override {
+    QString saveFileName(QWidget*, const QString&, const QString&) override {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    SaveChoice saveFileChoosingFilter(QWidget*, const QString&, const QStringList& filters) override {
         saveFilters.append(filters);
         return saveAnswers.isEmpty() ? SaveChoice{} : saveAnswers.dequeue();
     }
