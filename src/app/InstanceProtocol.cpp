@@ -1,5 +1,6 @@
 #include "app/InstanceProtocol.h"
 
+#include "app/SelectionTerm.h"
 #include "search/LookupTerm.h"
 
 #include <QJsonDocument>
@@ -13,6 +14,7 @@ namespace {
 const QLatin1String kLookup("lookup");
 const QLatin1String kShow("show");
 const QLatin1String kStatus("status");
+const QLatin1String kExplain("explain");
 
 QByteArray line(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'; }
 
@@ -41,6 +43,18 @@ std::optional<QString> termProblemOf(const QJsonValue& value) {
     return std::nullopt;
 }
 
+// Why the text of an explain request cannot be explained, or nothing.
+std::optional<QString> passageProblemOf(const QJsonValue& value) {
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        return QStringLiteral("the explain request has no text");
+    const QString text = value.toString();
+    if (!QStringView(text).isValidUtf16()) return QStringLiteral("the text is not valid UTF-16");
+    if (text.size() > launch::kMaxPassageLength) {
+        return QStringLiteral("the text is longer than %1 characters").arg(launch::kMaxPassageLength);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 qint64 steadyMilliseconds() {
@@ -56,6 +70,7 @@ QByteArray encodeRequest(const Request& request) {
         case Request::Kind::Lookup: object = {{"request", kLookup}, {"term", request.term}}; break;
         case Request::Kind::Show: object = {{"request", kShow}}; break;
         case Request::Kind::Status: object = {{"request", kStatus}}; break;
+        case Request::Kind::Explain: object = {{"request", kExplain}, {"text", request.term}}; break;
     }
     // A double holds every millisecond count of the steady clock exactly.
     if (request.deadline) object.insert("deadline", double(*request.deadline));
@@ -86,6 +101,11 @@ std::variant<Request, QString> decodeRequest(const QByteArray& line) {
     const QString kind = object.value("request").toString();
     if (kind == kShow) return Request{Request::Kind::Show, {}, deadline};
     if (kind == kStatus) return Request{Request::Kind::Status, {}, deadline};
+    if (kind == kExplain) {
+        const QJsonValue text = object.value("text");
+        if (const auto problem = passageProblemOf(text)) return *problem;
+        return Request{Request::Kind::Explain, text.toString(), deadline};
+    }
     if (kind != kLookup) return QStringLiteral("unknown request \"%1\"").arg(kind.left(40));
     const QJsonValue term = object.value("term");
     if (const auto problem = termProblemOf(term)) return *problem;

@@ -40,7 +40,9 @@ instance::Request requestFor(const CommandLine& commandLine) {
     using Kind = instance::Request::Kind;
     if (commandLine.term) return {Kind::Lookup, QString::fromStdString(*commandLine.term), {}};
     if (commandLine.selection) {
-        const QString term = termFromSelection(selectedText());
+        const QString selected = selectedText();
+        if (isPassage(selected)) return {Kind::Explain, passageFromSelection(selected), {}};
+        const QString term = termFromSelection(selected);
         if (!term.isEmpty()) return {Kind::Lookup, term, {}};
     }
     return {Kind::Show, {}, {}};

@@ -76,6 +76,7 @@ instance::Answer LookupRouter::answer(const instance::Request& request) {
 
 void LookupRouter::carryOut(TSAFrm& window, const instance::Request& request) {
     if (request.kind == instance::Request::Kind::Lookup) window.lookUp(request.term);
+    if (request.kind == instance::Request::Kind::Explain) window.explainText(request.term);
     bringToFront(window);
 }
 

@@ -10,6 +10,8 @@
 #include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
 #include "controls/TResizeKit.h"
+#include "explain/ReaderLocation.h"
+#include "explainview/ExplainPage.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -135,6 +137,7 @@ void TSAFrm::showPictures() {
         {ui->btnDonate, "donate"},     {ui->SpeedButton6, "support"}, {ui->spdFreeware, "dictionary"},
         {ui->SpeedButton1, "online"},  {ui->SpeedButton3, "country"}, {ui->SpeedButton4, "currency"},
         {ui->SpeedButton5, "fileext"}, {ui->SpeedButton2, "extras"},  {ui->sbMore, "more"},
+        {ui->sbExplain, "explain"},
     };
     for (const auto& [button, name] : buttons) button->setIcon(picture(name));
     // The header's flat buttons show the keyboard's focus with a white ring,
@@ -180,6 +183,7 @@ void TSAFrm::FormCreate() {
     setNavigationCaption(ui->SpeedButton4, QStringLiteral("Currency \rCode"));
     setNavigationCaption(ui->SpeedButton5, QStringLiteral("File \rExtension"));
     setNavigationCaption(ui->sbMore, QStringLiteral("MORE\rSoftware"));
+    setNavigationCaption(ui->sbExplain, QStringLiteral("Explain \rText"));
     // A screen reader reads a button's name as one line, without the
     // breaks and blanks that lay its caption out.
     for (QAbstractButton* button : ui->Panel2->findChildren<QAbstractButton*>())
@@ -266,6 +270,10 @@ void TSAFrm::installPages() {
         return m_contributors;
     });
     buildLater(ui->shtMore, [this] { return m_more = new MorePage(ui->shtMore); });
+    buildLater(ui->ExplainSht, [this] {
+        return m_explain =
+                   new explainview::ExplainPage(programDictionary(), explain::documentReaderPath(), ui->ExplainSht);
+    });
     // The favourites kept from the dictionary page, which brings their list;
     // a key searched again goes back to it.
     connect(m_dictionary, &DictionaryPage::favouritesRequested, this, [showingPage] { showingPage("shtFavourites"); });
@@ -390,6 +398,12 @@ void TSAFrm::lookUp(const QString& term) {
     m_dictionary->lookUp(term);
 }
 
+void TSAFrm::explainText(const QString& text) {
+    ui->sbExplain->setChecked(true);
+    spdFreewareClick(ui->sbExplain);
+    m_explain->explainPassage(text);
+}
+
 void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
     // Hiding the page in front takes the focus from it.
     const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
@@ -418,6 +432,7 @@ void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
             break;
         case 5: bringToFront(ui->FileExtSht); break;
         case 6: bringToFront(ui->shtSupport); break;
+        case 12: bringToFront(ui->ExplainSht); break;
         case 11:
             // The page comes to the front even when its list cannot be loaded.
             bringToFront(ui->shtMore);

@@ -28,6 +28,9 @@ class MaintenanceTools;
 class MorePage;
 class OnlineSearchPage;
 class TResizeKit;
+namespace explainview {
+class ExplainPage;
+}  // namespace explainview
 
 class TSAFrm : public QWidget {
     Q_OBJECT
@@ -58,6 +61,8 @@ public slots:
     void showPage(const QString& pageName);
     // Looks the term up as if typed into the search box, with the dictionary page in front.
     void lookUp(const QString& term);
+    // Explains the text on the Explain Text page, brought to the front.
+    void explainText(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -98,6 +103,7 @@ private:
     CurrencyPage* m_currencies = nullptr;
     ContributorPage* m_contributors = nullptr;
     MorePage* m_more = nullptr;
+    explainview::ExplainPage* m_explain = nullptr;
     std::map<QWidget*, std::function<QWidget*()>> m_unbuiltPages;
     TResizeKit* m_resizeKit = nullptr;
     bool m_hidingPageTabs = false;

@@ -11,8 +11,9 @@
 
 namespace termora {
 
-DictionaryMeanings::DictionaryMeanings(std::shared_ptr<const Dictionary> dictionary)
-    : m_dictionary(std::move(dictionary)) {}
+DictionaryMeanings::DictionaryMeanings(std::shared_ptr<const Dictionary> dictionary,
+                                       std::shared_ptr<SharedSuggestions> suggestions)
+    : m_dictionary(std::move(dictionary)), m_suggestions(std::move(suggestions)) {}
 
 std::vector<explain::DictionaryMeaning> DictionaryMeanings::meaningsOf(std::string_view shortForm) const {
     const cp1252::Conversion key = cp1252::fromUtf8(shortForm);
@@ -41,9 +42,9 @@ std::vector<explain::DictionaryMeaning> DictionaryMeanings::meaningsOf(std::stri
 std::vector<std::string> DictionaryMeanings::suggestionsFor(std::string_view shortForm) const {
     const cp1252::Conversion key = cp1252::fromUtf8(shortForm);
     if (!key.ok || key.bytes.empty()) return {};
-    const std::lock_guard lock(m_suggesting);
+    const std::lock_guard lock(m_suggestions->lock);
     std::vector<std::string> keys;
-    for (const Suggestion& suggestion : m_suggestions.suggest(m_dictionary, key.bytes)) {
+    for (const Suggestion& suggestion : m_suggestions->suggestions.suggest(m_dictionary, key.bytes)) {
         keys.push_back(shownText(suggestion.text));
     }
     return keys;

@@ -14,11 +14,20 @@
 
 namespace termora {
 
+// The nearest-key indexes with their lock, made at the first miss: a
+// program that reads many texts (the window) keeps one for all of them, as
+// they stay while the dictionary's sets stay.
+struct SharedSuggestions {
+    std::mutex lock;
+    DictionarySuggestions suggestions;
+};
+
 class DictionaryMeanings : public explain::MeaningSource {
 public:
     // The user's set is read as the search reads it; the suggestions read
     // its keys whole.
-    explicit DictionaryMeanings(std::shared_ptr<const Dictionary> dictionary);
+    explicit DictionaryMeanings(std::shared_ptr<const Dictionary> dictionary,
+                                std::shared_ptr<SharedSuggestions> suggestions = std::make_shared<SharedSuggestions>());
 
     // The meanings of the keys equal to the short form ignoring letter case
     // (their case suffixes " [1]" aside), the keys spelt exactly so first,
@@ -32,8 +41,7 @@ public:
 private:
     std::shared_ptr<const Dictionary> m_dictionary;
     // Its indexes are made at the first suggestion: most texts need none.
-    mutable std::mutex m_suggesting;
-    mutable DictionarySuggestions m_suggestions;
+    std::shared_ptr<SharedSuggestions> m_suggestions;
 };
 
 }  // namespace termora

@@ -62,7 +62,8 @@ std::multimap<QChar, QString> mnemonics(const QWidget& window) {
         if (!control->isVisible()) continue;
         QString text;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
-        else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) text = label->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            text = label->text();
         const QRegularExpressionMatch match = marked.match(QString(text).replace(QStringLiteral("&&"), QString()));
         if (match.hasMatch()) letters.emplace(match.captured(1).at(0).toUpper(), control->objectName());
     }
@@ -123,15 +124,15 @@ private slots:
             const char* button;
             const char* page;
         } steps[] = {{"SpeedButton1", "ASSht"},      {"SpeedButton3", "CountrySht"}, {"SpeedButton4", "CurrSht"},
-                     {"SpeedButton5", "FileExtSht"}, {"SpeedButton2", "CCCSht"},     {"sbMore", "shtMore"}};
+                     {"SpeedButton5", "FileExtSht"}, {"SpeedButton2", "CCCSht"},     {"sbExplain", "ExplainSht"},
+                     {"sbMore", "shtMore"}};
         for (const auto& step : steps) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QCOMPARE(focusName(), QString(step.button));
             QVERIFY(child<QAbstractButton>(*m_window, step.button)->isChecked());
             QCOMPARE(pages()->currentWidget()->objectName(), QString(step.page));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        for (int up = 0; up < 3; ++up) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(pages()->currentWidget()->objectName(), QString("FileExtSht"));
         // Tab leaves the bar for the page in front, and comes round again.
         const QStringList round = tabRound();

@@ -97,6 +97,35 @@ TEST(SelectionTerm, FirstLineTrimmedAtMostAHundredCharacters) {
     for (const auto& c : cases) EXPECT_EQ(launch::termFromSelection(c.selected), c.term) << c.selected.toStdString();
 }
 
+TEST(SelectionTerm, APassageIsMoreThanOneLineOrMoreThanThreeWords) {
+    const struct {
+        QString selected;
+        bool passage;
+    } cases[] = {
+        {"RAM", false},
+        {"  RAM \n", false},
+        {"point of sale", false},
+        {"the RAM\tchip  here", true},
+        {"RAM\nmemory", true},
+        {"RAM\r\nmemory", true},
+        {QStringLiteral("RAM\u2029memory"), true},
+        {"\n\n  RAM\n\n", false},
+        {"Files use Discretionary Access Control (DAC).", true},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(launch::isPassage(c.selected), c.passage) << c.selected.toStdString();
+}
+
+TEST(SelectionTerm, APassageIsTrimmedAndCutWithoutHalvingACharacter) {
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    EXPECT_EQ(launch::passageFromSelection("  The TCP port.\nIts DNS name. \n"), "The TCP port.\nIts DNS name.");
+    const QString longPassage = QString(launch::kMaxPassageLength + 10, QLatin1Char('a'));
+    EXPECT_EQ(launch::passageFromSelection(longPassage).size(), launch::kMaxPassageLength);
+    // The cut would fall between the two halves of the clef.
+    const QString straddling = QString(launch::kMaxPassageLength - 1, QLatin1Char('a')) + clef + "b";
+    EXPECT_EQ(launch::passageFromSelection(straddling), QString(launch::kMaxPassageLength - 1, QLatin1Char('a')));
+}
+
 using instance::Answer;
 using instance::Request;
 using instance::WindowState;
@@ -104,7 +133,9 @@ using instance::WindowState;
 TEST(InstanceProtocol, MessagesSurviveTheirLine) {
     for (const Request& request : {Request{Request::Kind::Lookup, QStringLiteral("caf\u00e9 \"x\" \\"), {}},
                                    Request{Request::Kind::Lookup, QString(), 1'000'000'000'123},
-                                   Request{Request::Kind::Show, {}, {}}, Request{Request::Kind::Status, {}, 0}}) {
+                                   Request{Request::Kind::Show, {}, {}}, Request{Request::Kind::Status, {}, 0},
+                                   Request{Request::Kind::Explain, QStringLiteral("A line\tof TCP.\n\u00e9\r\nMore."), {}},
+                                   Request{Request::Kind::Explain, QString(launch::kMaxPassageLength, QChar(0x7)), {}}}) {
         const QByteArray line = instance::encodeRequest(request);
         ASSERT_TRUE(line.endsWith('\n'));
         EXPECT_EQ(line.count('\n'), 1);
@@ -138,7 +169,12 @@ TEST(InstanceProtocol, RefusesWhatIsNoSoundRequest) {
         {"{\"request\":\"lookup\",\"term\":\"" + QByteArray(300, 'x') + "\"}",
          "the term is longer than 256 characters"},
         {"{\"request\":\"show\",\"pad\":\"" + QByteArray(instance::kMaxMessageBytes, 'x') + "\"}",
-         "longer than 4096 bytes"},
+         "longer than 1048576 bytes"},
+        {"{\"request\":\"explain\"}", "the explain request has no text"},
+        {"{\"request\":\"explain\",\"text\":\" \\n \"}", "the explain request has no text"},
+        {"{\"request\":\"explain\",\"text\":\"TCP \\ud800\"}", "the text is not valid UTF-16"},
+        {"{\"request\":\"explain\",\"text\":\"" + QByteArray(launch::kMaxPassageLength + 1, 'x') + "\"}",
+         "the text is longer than 100000 characters"},
     };
     for (const auto& c : cases) {
         const auto decoded = instance::decodeRequest(c.line);

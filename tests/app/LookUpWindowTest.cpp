@@ -17,6 +17,8 @@
 #include "views/DictionaryPage.h"
 
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
@@ -182,7 +184,12 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<Request>("request");
         const Request show{Request::Kind::Show, {}, {}};
-        QTest::newRow("selection") << std::optional<QString>("  RAM\nmemory") << "ATM" << lookup("RAM");
+        QTest::newRow("selection") << std::optional<QString>("  RAM \n") << "ATM" << lookup("RAM");
+        QTest::newRow("three words") << std::optional<QString>("the RAM chip") << "ATM" << lookup("the RAM chip");
+        QTest::newRow("two lines") << std::optional<QString>("  RAM\nmemory ") << "ATM"
+                                   << Request{Request::Kind::Explain, "RAM\nmemory", {}};
+        QTest::newRow("a sentence") << std::optional<QString>("The TCP port of the DNS server.") << "ATM"
+                                    << Request{Request::Kind::Explain, "The TCP port of the DNS server.", {}};
         QTest::newRow("blank selection") << std::optional<QString>(" \n") << " ATM " << lookup("ATM");
         QTest::newRow("no selection on this desktop") << std::optional<QString>() << "ATM" << lookup("ATM");
         QTest::newRow("nothing selected or copied") << std::optional<QString>("") << "\t" << show;
@@ -201,10 +208,28 @@ private slots:
 
     void theDesktopsClipboardIsRead() {
         // The offscreen desktop keeps no selection: the clipboard is read.
-        QGuiApplication::clipboard()->setText(QStringLiteral("  CPU\ncentral processing unit"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("  CPU \n"));
         launch::CommandLine commandLine;
         commandLine.selection = true;
         QCOMPARE(launch::requestFor(commandLine), lookup("CPU"));
+    }
+
+    void aPassageHandedOverIsExplainedOnItsPage() {
+        LookupRouter router;
+        TSAFrm window;
+        window.show();
+        router.setFirstWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString passage = QStringLiteral("Files use Discretionary Access Control (DAC).\nThe DAC of a file.");
+        router.answer({Request::Kind::Explain, passage, {}});
+        const auto* text = child<QPlainTextEdit>(window, "textEdit");
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->toPlainText(), passage);
+        const QAbstractItemModel& glossary = *child<QTableView>(window, "glossaryTable")->model();
+        QTRY_COMPARE(glossary.rowCount(), 1);
+        QCOMPARE(glossary.index(0, 0).data().toString(), QString("DAC"));
+        QCOMPARE(glossary.index(0, 1).data().toString(), QString("Discretionary Access Control"));
+        QCOMPARE(glossary.index(0, 2).data().toString(), QString("defined in the text, line 1"));
     }
 
     void theSocketTakesOneSoundRequestPerConnection_data() {
@@ -218,8 +243,10 @@ private slots:
             << "{\"ok\":true}" << QStringList{"ram"};
         QTest::newRow("malformed") << QByteArray("lookup ram\n")
                                    << "{\"error\":\"the message is no JSON object\",\"ok\":false}" << QStringList{};
-        QTest::newRow("endless") << QByteArray(64 * 1024, 'x')
-                                 << "{\"error\":\"the message is longer than 4096 bytes\",\"ok\":false}"
+        QTest::newRow("explain") << QByteArray("{\"request\":\"explain\",\"text\":\"The TCP port.\\nIts DNS.\"}\n")
+                                 << "{\"ok\":true}" << QStringList{"The TCP port.\nIts DNS."};
+        QTest::newRow("endless") << QByteArray(instance::kMaxMessageBytes + 2, 'x')
+                                 << "{\"error\":\"the message is longer than 1048576 bytes\",\"ok\":false}"
                                  << QStringList{};
         QTest::newRow("its sender stopped waiting")
             << QByteArray("{\"request\":\"lookup\",\"term\":\"ram\",\"deadline\":1}\n")

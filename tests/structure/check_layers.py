@@ -19,7 +19,7 @@ LAYERS = [
     ["store"],
     ["search", "exchange", "explain"],
     ["controls", "meanings"],
-    ["views", "reference", "web", "support"],
+    ["views", "explainview", "reference", "web", "support"],
     ["tools"],
     # The programs: the window, termora-lookup, termora-search-provider.
     ["app", "cli", "desktopsearch"],
