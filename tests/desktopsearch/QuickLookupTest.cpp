@@ -34,7 +34,8 @@ std::vector<std::string> keysOf(const std::vector<QuickResult>& results) {
 std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
     DictionarySuggestions suggestions;
     return desktopsearch::quickResults(std::shared_ptr<const Dictionary>(&dictionary, [](const Dictionary*) {}),
-                                       suggestions, typed);
+                                       suggestions, typed)
+        .results;
 }
 
 // The fixture's entries with a few of the user's: keys of their own (ATMS
