@@ -27,12 +27,8 @@ QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
     emit called();
     const std::optional<std::string> typed = typedText(terms);
     if (!typed) return {};
-    const auto local = desktopsearch::quickResults(m_source.current(), m_suggestions, *typed);
-    const auto reply = [](const std::vector<desktopsearch::QuickResult>& results) {
-        return QVariant::fromValue(keysOf(results));
-    };
-    if (m_servers.answerLater(*this, *typed, local, reply)) return {};
-    return keysOf(local.results);
+    return m_servers.answer(*this, *typed, desktopsearch::quickResults(m_source.current(), m_suggestions, *typed),
+                            keysOf);
 }
 
 QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {

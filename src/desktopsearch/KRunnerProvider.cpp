@@ -74,12 +74,8 @@ QList<RemoteMatch> KRunnerProvider::Match(const QString& query) {
     emit called();
     const std::optional<std::string> typed = typedText({query});
     if (!typed) return {};
-    const auto local = desktopsearch::quickResults(m_source.current(), m_suggestions, *typed);
-    const auto reply = [](const std::vector<desktopsearch::QuickResult>& results) {
-        return QVariant::fromValue(matchesOf(results));
-    };
-    if (m_servers.answerLater(*this, *typed, local, reply)) return {};
-    return matchesOf(local.results);
+    return m_servers.answer(*this, *typed, desktopsearch::quickResults(m_source.current(), m_suggestions, *typed),
+                            matchesOf);
 }
 
 void KRunnerProvider::Run(const QString& matchId, const QString& actionId) {

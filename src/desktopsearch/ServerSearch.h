@@ -41,6 +41,18 @@ public:
     bool answerLater(const QDBusContext& call, std::string_view typed, const desktopsearch::QuickAnswer& local,
                      Reply reply);
 
+    // The call's answer: the dictionary's results, or none now when the
+    // servers answer later (answerLater), each made the reply's type.
+    template <typename Shown>
+    Shown answer(const QDBusContext& call, std::string_view typed, const desktopsearch::QuickAnswer& local,
+                 Shown (*shown)(const std::vector<desktopsearch::QuickResult>&)) {
+        const auto reply = [shown](const std::vector<desktopsearch::QuickResult>& results) {
+            return QVariant::fromValue(shown(results));
+        };
+        if (answerLater(call, typed, local, reply)) return {};
+        return shown(local.results);
+    }
+
     // A result given from the servers lately.
     std::optional<desktopsearch::QuickResult> resultForKey(std::string_view key) const;
 

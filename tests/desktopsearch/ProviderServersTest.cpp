@@ -6,10 +6,9 @@
 // only its own results.
 
 #include "common/HangGuard.h"
-#include "common/LocalDictd.h"
+#include "common/TeamGlossaryServer.h"
 #include "desktopsearch/generated/ProviderNames.h"
 #include "dictclient/ScriptedDictServer.h"
-#include "exchange/DictionaryExport.h"
 #include "exchange/ExportFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +25,9 @@ namespace {
 
 using exchange::testing::entry;
 using termora::testing::HangGuard;
-using termora::testing::LocalDictd;
 using termora::testing::ScriptedDictServer;
 using termora::testing::shellWord;
+using termora::testing::TeamGlossaryServer;
 
 namespace fs = std::filesystem;
 namespace names = desktopsearch::names;
@@ -48,13 +47,10 @@ void noMatches(ScriptedDictServer& server, int connection) {
 class ProviderServers : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_server = new LocalDictd;
-        const std::vector<exchange::Entry> entries = {entry("ZQXW", {"a word only the team knows"}),
-                                                      entry("ZQXWB", {"another of the team's"})};
-        exchange::exportDictionary(exchange::ExportFormat::dictd, exchange::EntryList(entries),
-                                   {"Team glossary", "https://team.example/", "The team's words"}, s_server->folder(),
-                                   "team");
-        ASSERT_TRUE(s_server->start({"team"})) << s_server->problem();
+        s_server = new TeamGlossaryServer;
+        ASSERT_TRUE(s_server->serve({entry("ZQXW", {"a word only the team knows"}),
+                                     entry("ZQXWB", {"another of the team's"})}))
+            << s_server->problem();
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -84,7 +80,7 @@ protected:
         for (const std::string& address : addresses) list << address << '\n';
     }
 
-    static std::string teamAddress() { return "dict://127.0.0.1:" + std::to_string(s_server->port()) + "/team"; }
+    static std::string teamAddress() { return s_server->address(); }
 
     // One gdbus call: the interface's method at its object path.
     static std::string call(const std::string& path, const std::string& method, const std::string& argument) {
@@ -105,10 +101,10 @@ protected:
         return out;
     }
 
-    static LocalDictd* s_server;
+    static TeamGlossaryServer* s_server;
 };
 
-LocalDictd* ProviderServers::s_server = nullptr;
+TeamGlossaryServer* ProviderServers::s_server = nullptr;
 
 const std::string kMatch = "org.kde.krunner1.Match";
 const std::string kInitial = "org.gnome.Shell.SearchProvider2.GetInitialResultSet";
