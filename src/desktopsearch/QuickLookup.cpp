@@ -65,7 +65,9 @@ QuickAnswer quickResults(const std::shared_ptr<const Dictionary>& dictionary, Di
     const std::optional<std::string> text = searchText(typed);
     if (!text || *text == kFullListingCode) return {};
     const cp1252::Conversion term = cp1252::fromUtf8(*text);
-    if (!term.ok || term.bytes.empty()) return {};
+    // Text the dictionary's code page cannot write (Greek letters) is no key of it.
+    if (!term.ok) return {{}, true};
+    if (term.bytes.empty()) return {};
 
     // Exact finds the keys that begin with the text, all of which Related
     // finds too: one Related search gives both groups.

@@ -29,11 +29,11 @@ struct QuickResult {
     bool operator==(const QuickResult&) const = default;
 };
 
-// The results for a text typed, and whether they are only the keys it may
-// have meant (the dictionary found no key for it).
+// The results for a text typed, and whether the dictionary found no key
+// for it (the results are then the keys it may have meant, if any).
 struct QuickAnswer {
     std::vector<QuickResult> results;
-    bool suggested = false;
+    bool missed = false;
 };
 
 // The text typed as the window would look it up: white space at the ends
@@ -50,7 +50,7 @@ std::optional<std::string> searchText(std::string_view typed);
 // longer ones, then the result list's order. When nothing is found, the
 // keys it may have meant ("did you mean", nearest first) instead. At most
 // kMaxResults; none for text that is no term or that the dictionary cannot
-// hold, and none for the full-listing code, which names no key.
+// hold (a miss), and none for the full-listing code, which names no key.
 QuickAnswer quickResults(const std::shared_ptr<const Dictionary>& dictionary, DictionarySuggestions& suggestions,
                          std::string_view typed);
 

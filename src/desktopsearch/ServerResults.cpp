@@ -8,7 +8,7 @@
 namespace termora::desktopsearch {
 
 std::optional<std::string> serverTerm(const QuickAnswer& local, std::string_view typed) {
-    if (!local.suggested) return std::nullopt;
+    if (!local.missed) return std::nullopt;
     const std::optional<std::string> text = searchText(typed);
     if (!text) return std::nullopt;
     std::optional<std::string> term = dictclient::remoteTerm(*text);

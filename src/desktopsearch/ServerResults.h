@@ -22,7 +22,8 @@ inline constexpr std::size_t kShortestServerTerm = 2;
 
 // What the servers are asked for the text typed, when the dictionary's
 // answer is the one given: nothing when it found keys, or when the text is
-// no term a server takes or shorter than kShortestServerTerm characters.
+// no term a server takes or shorter than kShortestServerTerm characters; a
+// text the dictionary's code page cannot write is sent too.
 std::optional<std::string> serverTerm(const QuickAnswer& local, std::string_view typed);
 
 // A server's entry as the desktop shows it: the key, its first meaning and

@@ -38,6 +38,7 @@ TEST(ServerResults, OnlyTextTheDictionaryMissesIsSent) {
         {nothing, "ZQ*", std::nullopt},
         {nothing, "   ", std::nullopt},
         {nothing, "ab\x01", std::nullopt},
+        {nothing, "αβ", "αβ"},
     };
     for (const Case& c : cases) EXPECT_EQ(serverTerm(c.local, c.typed), c.asked) << c.typed;
 }
