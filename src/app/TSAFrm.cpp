@@ -33,6 +33,7 @@
 #include "support/SupportWindows.h"
 #include "tools/MaintenanceTools.h"
 #include "views/DictionaryPage.h"
+#include "views/FavouritesPage.h"
 #include "web/OnlineSearchPage.h"
 #include "web/TfrmUCheck.h"
 #include "web/UrlToolsPage.h"
@@ -265,6 +266,17 @@ void TSAFrm::installPages() {
         return m_contributors;
     });
     buildLater(ui->shtMore, [this] { return m_more = new MorePage(ui->shtMore); });
+    // The favourites kept from the dictionary page, which brings their list;
+    // a key searched again goes back to it.
+    connect(m_dictionary, &DictionaryPage::favouritesRequested, this, [showingPage] { showingPage("shtFavourites"); });
+    buildLater(ui->shtFavourites, [this] {
+        auto* favourites = new FavouritesPage(ui->shtFavourites);
+        connect(favourites, &FavouritesPage::searchRequested, this, &TSAFrm::lookUp);
+        connect(favourites, &FavouritesPage::favouritesChanged, m_dictionary, &DictionaryPage::showFavouriteState);
+        connect(m_dictionary, &DictionaryPage::favouritesChanged, favourites, &FavouritesPage::refresh);
+        connect(&programDictionary(), &DictionarySource::changed, favourites, &FavouritesPage::refresh);
+        return favourites;
+    });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TSAFrm::buildFrontPage);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: header strip, navigation bar, the eleven pages and the
+// The main window: header strip, navigation bar, the twelve pages and the
 // status bar. Every further main window (double-click on the icon) is one of
 // these too, with its own controls over the program's one dictionary.
 

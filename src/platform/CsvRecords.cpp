@@ -78,6 +78,19 @@ bool Reader::takeQuoted(Record& record) {
     return true;
 }
 
+void appendField(std::string& text, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        text.append(field);
+        return;
+    }
+    text += '"';
+    for (const char c : field) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    text += '"';
+}
+
 void Reader::skipLine() {
     m_rest = m_rest.subspan(
         static_cast<std::size_t>(std::find_if(m_rest.begin(), m_rest.end(), isLineEnd) - m_rest.begin()));

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace termora::csv {
@@ -34,6 +35,9 @@ public:
 
     // The next record; false when there is none left.
     bool next(Record& record);
+    // The bytes not read yet: a record's own bytes, line end included, lie
+    // between where they begin before next() and where they begin after it.
+    std::span<char> rest() const { return m_rest; }
 
 private:
     // Takes the quoted field at the start of m_rest; false on a fault.
@@ -47,5 +51,9 @@ private:
     char m_separator;
     int m_line = 1;
 };
+
+// Appends a field as RFC 4180 writes it: in double quotes, a quote inside
+// doubled, when it holds a comma, a double quote or a line end; else as it is.
+void appendField(std::string& text, std::string_view field);
 
 }  // namespace termora::csv

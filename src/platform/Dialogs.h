@@ -27,6 +27,9 @@ public:
 
     // An open-file dialog; an empty text when nothing was chosen.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A save-file dialog (it asks before a file is replaced); an empty text
+    // when nothing was chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
 
     // Runs a modal window and returns its result code.
     virtual int exec(QDialog& dialog) = 0;
@@ -37,6 +40,7 @@ public:
     void message(QWidget* parent, const QString& text, Kind kind) override;
     QString input(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
     int exec(QDialog& dialog) override;
 };
 

@@ -12,7 +12,7 @@
 namespace termora::usercache::format {
 
 // Raised whenever the layout or the meaning of a cache's bytes changes.
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr char kMagic[8] = {'T', 'e', 'r', 'm', 'o', 'r', 'a', 'U'};
 // Stored as a number: a cache from a machine of the other byte order reads
 // as another number.

@@ -5,9 +5,11 @@
 #include "controls/ClickableLabel.h"
 #include "controls/ContrastRules.h"
 #include "controls/CounterText.h"
+#include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/LinkOpener.h"
 #include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
@@ -17,7 +19,9 @@
 #include "views/ColumnPaging.h"
 #include "views/DictionaryText.h"
 #include "views/DictServersDialog.h"
+#include "views/FavouritesFile.h"
 #include "views/MeaningArrangement.h"
+#include "views/MeaningExtras.h"
 #include "views/RemoteSearch.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
@@ -37,6 +41,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -45,6 +50,10 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+
+// The star's pictures are compiled into this library; a static library must
+// register them.
+static void initFavouritePictures() { Q_INIT_RESOURCE(favourites); }
 
 namespace termora {
 namespace {
@@ -60,12 +69,15 @@ constexpr int kListItemHeight = 13;
 constexpr int kGridKeyWidth = 90;
 constexpr int kGridExpansionWidth = 446;
 constexpr int kGridExpansionMinWidth = 200;
+// A note beside a meaning, in smaller type than the meaning.
+constexpr qreal kNoteScale = 0.85;
 
 }  // namespace
 
 DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::DictionaryPage>()),
+      m_favouritesPath(favourites::userFilePath()),
       m_source(source),
       m_shown(source.current()),
       m_list(new ResultListModel(this)),
@@ -77,7 +89,10 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
       m_keepHistory(new QAction(QStringLiteral("&Keep History"), this)),
       m_clearHistory(new QAction(QStringLiteral("C&lear History"), this)),
       m_remote(new RemoteSearch(this)) {
+    initFavouritePictures();
     ui->setupUi(this);
+    ui->Fav->setIcon(paletteIcon(QStringLiteral(":/favourites/star.svg")));
+    ui->Fav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     ui->K->findChild<QLineEdit*>()->setObjectName(QStringLiteral("JK"));
     ui->K->findChild<QLineEdit*>()->setReadOnly(true);
     // The field inside the spin box is read out on its own as well.
@@ -117,6 +132,9 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     });
 
     ui->Kep->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A click on a web address in the meanings opens it.
+    ui->Kep->viewport()->installEventFilter(this);
+    ui->Kep->setTextInteractionFlags(ui->Kep->textInteractionFlags() | Qt::LinksAccessibleByMouse);
     ui->Find->installEventFilter(this);
     // On a miss, Tab goes from the search box to the keys suggested, and a
     // click searches one as if typed.
@@ -161,6 +179,8 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->NI, &ClickableLabel::rightClicked, this, &DictionaryPage::counterRightClicked);
     connect(ui->Button3, &QPushButton::clicked, this, &DictionaryPage::exportRequested);
     connect(ui->Label3, &ClickableLabel::rightClicked, this, &DictionaryPage::expansionLabelRightClicked);
+    connect(ui->Fav, &QToolButton::clicked, this, &DictionaryPage::FavClick);
+    connect(ui->FavShow, &QPushButton::clicked, this, &DictionaryPage::favouritesRequested);
     connect(m_remote, &RemoteSearch::answered, this, &DictionaryPage::joinRemoteEntries);
     connect(ui->dictServers, &QPushButton::clicked, this, [this] { editDictServers(this); });
 
@@ -253,6 +273,8 @@ void DictionaryPage::showEvent(QShowEvent* event) {
     // What the labels stand on is painted by the style of the window the
     // page is shown in.
     showColours();
+    // The favourites may have changed while another page was in front.
+    showFavouriteState();
 }
 
 void DictionaryPage::changeEvent(QEvent* event) {
@@ -310,6 +332,11 @@ bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
             pageResultList(key == Qt::Key_PageDown);
             return true;
         }
+    }
+    if (watched == ui->Kep->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QString address = ui->Kep->anchorAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && !address.isEmpty()) OpenLink(address);
     }
     if (watched == ui->Find && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -484,6 +511,7 @@ void DictionaryPage::SALClick() {
     if (row >= 0 && ui->vsClassic->isChecked()) {
         const std::string_view key = m_list->key(row);
         const std::optional<DictionaryHit> hit = m_shown->findKey(key);
+        m_viewedHit = hit;
         if (hit) {
             showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit),
                           remoteMeaningsOf(key));
@@ -501,6 +529,7 @@ void DictionaryPage::GridSelectCell() {
     const int row = selectedRow(*ui->Grid);
     if (row >= 0) {
         const DictionaryHit hit = m_grid->row(row);
+        m_viewedHit = hit;
         showExpansion(expansionText(m_shown->expansion(hit)), m_shown->ownMeaningsFrom(hit),
                       remoteMeaningsOf(m_shown->key(hit)));
     }
@@ -541,6 +570,25 @@ void DictionaryPage::ArrangeMeanings() {
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(marker);
+    }
+    // A note of the user's in small type, a web address as a link.
+    const MeaningExtras extras = findMeaningExtras(m_expansion.left(shown));
+    QTextCharFormat note;
+    note.setFontPointSize(ui->Kep->font().pointSizeF() * kNoteScale);
+    for (const TextRange& range : extras.notes) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(note);
+    }
+    for (const LinkRange& link : extras.links) {
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorHref(link.address);
+        anchor.setFontUnderline(true);
+        anchor.setForeground(palette().color(QPalette::Link));
+        cursor.setPosition(link.range.start);
+        cursor.setPosition(link.range.start + link.range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(anchor);
     }
     showRemoteMeanings(cursor);
     cursor.endEditBlock();
@@ -646,6 +694,36 @@ void DictionaryPage::showExpansion(const QString& text, std::size_t ownFrom, con
     ui->ownMeanings->setVisible(m_ownFrom >= 0);
     m_remoteText = remote;
     m_remoteFrom = -1;
+    if (text.isEmpty()) m_viewedHit.reset();
+    showFavouriteState();
+}
+
+void DictionaryPage::showFavouriteState() {
+    const bool viewed = m_viewedHit.has_value();
+    const bool kept = viewed && favourites::holds(m_favouritesPath, cp1252::toUtf8(m_shown->key(*m_viewedHit)));
+    ui->Fav->setEnabled(viewed);
+    const QSignalBlocker quiet(ui->Fav);
+    ui->Fav->setChecked(kept);
+    ui->Fav->setIcon(
+        paletteIcon(kept ? QStringLiteral(":/favourites/star-fill.svg") : QStringLiteral(":/favourites/star.svg")));
+    ui->Fav->setToolTip(kept ? QStringLiteral("Kept among your favourites: a click lets it go (Ctrl+D)")
+                             : QStringLiteral("Keep this key and its meanings among your favourites (Ctrl+D)"));
+}
+
+void DictionaryPage::FavClick() {
+    if (!m_viewedHit) return;
+    const std::string_view key = m_shown->key(*m_viewedHit);
+    // The click has turned the star already: it says what the person wants.
+    reportErrors(this, [&] {
+        if (ui->Fav->isChecked()) {
+            favourites::keep(m_favouritesPath, favourites::fromDictionary(key, m_shown->expansion(*m_viewedHit)));
+        } else {
+            favourites::remove(m_favouritesPath, cp1252::toUtf8(key));
+        }
+    });
+    // After a failure the star shows the file as it is.
+    showFavouriteState();
+    emit favouritesChanged();
 }
 
 void DictionaryPage::setListColumns(int columns) {

@@ -7,6 +7,7 @@
 #include "dictclient/RemoteMeanings.h"
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
+#include "store/Dictionary.h"
 #include "views/HistoryLog.h"
 
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,6 @@ class DictionaryPage;
 
 namespace termora {
 
-class Dictionary;
 class DictionarySource;
 class RemoteSearch;
 class ResultGridModel;
@@ -80,6 +81,9 @@ signals:
     void exportRequested();
     // A right-click on "&Expansion :": the add-entry tool's door.
     void expansionLabelRightClicked();
+    // "Favourites": the list of the keys kept, and a key kept or let go here.
+    void favouritesRequested();
+    void favouritesChanged();
 
 public slots:
     // Search triggers: each requests one run, which executes after the
@@ -113,6 +117,11 @@ public slots:
     void KepContextPopup();
     // A double-click on "Search Results :": the number of meanings listed.
     void Label4Click();
+    // The star (or Ctrl+D): the key in the expansion view, with its meanings,
+    // kept among the favourites or let go.
+    void FavClick();
+    // The star shows whether the file keeps the key in the view now.
+    void showFavouriteState();
     // Back and Forward (Alt+Left, Alt+Right, the arrows beside Auto Search,
     // the mouse's side buttons): the search before or after the one shown,
     // its term and method searched again without adding to the history.
@@ -164,6 +173,9 @@ private:
     void enableBackForward();
 
     std::unique_ptr<Ui::DictionaryPage> ui;
+    // The entry in the expansion view, of the dictionary shown.
+    std::optional<DictionaryHit> m_viewedHit;
+    QString m_favouritesPath;
     const DictionarySource& m_source;
     // The dictionary the results point into, kept until the next search.
     std::shared_ptr<const Dictionary> m_shown;

@@ -5,6 +5,7 @@
 #include "app/TSAFrm.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
+#include "common/DictionaryInput.h"
 #include "common/ItemViewInput.h"
 #include "common/RecordingLinkOpener.h"
 #include "common/ScriptedDialogs.h"
@@ -238,6 +239,38 @@ private slots:
         QVERIFY(extensions->rowCount() <= 1);
         QCOMPARE(extensions->index(0, 0).data().toString(), QString());
         QCOMPARE(window.findChild<QLabel*>("lbltot")->text(), QString("[ 0 ]"));
+    }
+
+    // The star's list is a page of its own, brought by the dictionary
+    // page; a key searched again there comes back to the dictionary page.
+    void favouritesPageSearchesAgainOnTheDictionaryPage() {
+        TSAFrm window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FrameControls ui(window);
+        const termora::testing::DictionaryControls page(window.dictionaryPage());
+        termora::testing::typeSearch(page, "asap");
+        QTest::mouseClick(page.Fav, Qt::LeftButton);
+        QTest::mouseClick(page.FavShow, Qt::LeftButton);
+        QCOMPARE(ui.PageControl1->currentWidget()->objectName(), QString("shtFavourites"));
+        QVERIFY(ui.spdFreeware->isChecked());
+        auto* list = window.findChild<QTableView*>("FavList");
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QString("ASAP"));
+
+        termora::testing::typeSearch(page, "ram");
+        QCOMPARE(page.Find->text(), QString("ram"));
+        termora::testing::clickRow(*list, 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(ui.PageControl1->currentWidget(), ui.ABSht);
+        QCOMPARE(page.Find->text(), QString("ASAP"));
+        QTRY_VERIFY(page.Fav->isChecked());  // once the search has run
+
+        // Let go on the list: the star is dark when the dictionary is back.
+        QTest::mouseClick(page.FavShow, Qt::LeftButton);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(list->model()->rowCount(), 0);
+        QTest::mouseClick(ui.spdFreeware, Qt::LeftButton);
+        QVERIFY(!page.Fav->isChecked());
     }
 
     void contributorListComesFromTheSupportPage() {

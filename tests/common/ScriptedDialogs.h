@@ -30,7 +30,7 @@ public:
 
     // Answers of the input boxes in order; none left means Cancel (the default text).
     QQueue<QString> inputAnswers;
-    QQueue<QString> fileAnswers;
+    QQueue<QString> fileAnswers;  // of the open-file and save-file dialogs
     // Called with each modal window before it "closes"; returns its result code.
     std::function<int(QDialog&)> onModal = [](QDialog&) { return int(QDialog::Rejected); };
 
@@ -40,6 +40,9 @@ public:
         return inputAnswers.isEmpty() ? defaultText : inputAnswers.dequeue();
     }
     QString openFileName(QWidget*, const QString&, const QString&) override {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&) override {
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     int exec(QDialog& dialog) override {

@@ -11,6 +11,7 @@
 #include "store/Checksum.h"
 #include "store/Dictionary.h"
 #include "store/UserEntriesCache.h"
+#include "store/UserEntriesCacheFormat.h"
 #include "store/UserFiles.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,19 @@ TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
              std::string bytes = readWhole(file);
              const std::size_t at = bytes.find("Alpha one");
              bytes[at] = 'a';
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
+        {"the cache of the format before, its header whole",
+         inCache([](const fs::path& file, const fs::path&) {
+             std::string bytes = readWhole(file);
+             usercache::format::Header header;
+             std::memcpy(&header, bytes.data(), sizeof header);
+             header.formatVersion = usercache::format::kVersion - 1;
+             std::memcpy(bytes.data(), &header, sizeof header);
+             header.checksum = checksum64(std::string_view(bytes).substr(
+                 usercache::format::kChecksummedFrom, sizeof header - usercache::format::kChecksummedFrom));
+             std::memcpy(bytes.data(), &header, sizeof header);
              writeWhole(file, bytes);
          }),
          CacheUse::Written},
