@@ -41,7 +41,7 @@ void BM_QuickResults(benchmark::State& state) {
     DictionarySuggestions suggestions;
     desktopsearch::quickResults(searched, suggestions, "qqqq");
     std::size_t results = 0;
-    for (auto _ : state) results = desktopsearch::quickResults(searched, suggestions, typed).size();
+    for (auto _ : state) results = desktopsearch::quickResults(searched, suggestions, typed).results.size();
     state.SetLabel(std::string(typed) + (state.range(1) != 0 ? ", 100 000 user entries" : ""));
     state.counters["results"] = static_cast<double>(results);
 }

@@ -10,11 +10,6 @@
 
 namespace termora::cli {
 
-// How long a look-up waits for the servers in all, and how many of the
-// further words beginning with the term are defined.
-inline constexpr std::chrono::milliseconds kServerTimeLimit{1500};
-inline constexpr std::size_t kDefinedPrefixWords = 10;
-
 // True when a look-up asks the servers: Exact, printed as lines or JSON
 // (keys alone and counts stay quick, for completion and scripts), of every
 // length (the lengths count the dictionary's signs), without --no-remote.

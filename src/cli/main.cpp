@@ -129,9 +129,7 @@ public:
     bool answer(std::string_view termUtf8, cli::OutputBuffer& out) const {
         const std::optional<std::string> term = dictclient::remoteTerm(termUtf8);
         if (m_servers.empty() || !term) return false;
-        const auto answers = dictclient::lookUpOnServers(
-            m_servers, *term,
-            {.timeLimit = cli::kServerTimeLimit, .prefixMatches = true, .definedMatches = cli::kDefinedPrefixWords});
+        const auto answers = dictclient::lookUpOnServers(m_servers, *term, dictclient::kTypedTermLookup);
         for (const dictclient::ServerAnswer& answer : answers) {
             if (!answer.problem.empty()) tell("DICT server " + answer.problem);
         }

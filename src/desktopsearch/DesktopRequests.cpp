@@ -1,6 +1,6 @@
 #include "desktopsearch/DesktopRequests.h"
 
-#include "desktopsearch/QuickLookup.h"
+#include "desktopsearch/ServerSearch.h"
 #include "desktopsearch/TermoraHandOver.h"
 #include "platform/UserError.h"
 #include "search/LookupTerm.h"
@@ -38,8 +38,16 @@ std::optional<std::string> typedText(const QStringList& words) {
 
 QStringList boundedIdentifiers(const QStringList& identifiers) { return identifiers.mid(0, kMaxIdentifiers); }
 
-void openResult(const QDBusContext& call, const Dictionary& dictionary, const QString& key) {
-    const auto result = desktopsearch::resultForKey(dictionary, key.toStdString());
+std::optional<desktopsearch::QuickResult> givenResult(const Dictionary& dictionary, const ServerSearch& servers,
+                                                      const QString& key) {
+    const std::string text = key.toStdString();
+    std::optional<desktopsearch::QuickResult> result = desktopsearch::resultForKey(dictionary, text);
+    return result ? result : servers.resultForKey(text);
+}
+
+void openResult(const QDBusContext& call, const Dictionary& dictionary, const ServerSearch& servers,
+                const QString& key) {
+    const auto result = givenResult(dictionary, servers, key);
     if (!result) {
         call.sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No result \"%1\" in the dictionary").arg(key));
         return;

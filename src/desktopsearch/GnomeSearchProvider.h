@@ -14,20 +14,22 @@
 namespace termora {
 
 class DictionarySource;
+class ServerSearch;
 
 class GnomeSearchProvider : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
 public:
-    explicit GnomeSearchProvider(const DictionarySource& source, QObject* parent = nullptr);
+    GnomeSearchProvider(const DictionarySource& source, ServerSearch& servers, QObject* parent = nullptr);
 
 signals:
     // Each call, for the service's idle time.
     void called();
 
 public slots:
-    // The identifiers (keys) of the results for the words typed.
+    // The identifiers (keys) of the results for the words typed; when the
+    // dictionary has none, answered later with the servers' keys.
     QStringList GetInitialResultSet(const QStringList& terms);
     // The same for more words typed: searched afresh, which costs no more
     // than narrowing the earlier results and finds the best again.
@@ -42,6 +44,7 @@ public slots:
 
 private:
     const DictionarySource& m_source;
+    ServerSearch& m_servers;
     // Made at the first term that finds nothing.
     DictionarySuggestions m_suggestions;
 };

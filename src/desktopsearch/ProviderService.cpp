@@ -23,8 +23,8 @@ ProviderService::ProviderService(QDBusConnection connection, std::chrono::millis
     : QObject(parent),
       m_connection(std::move(connection)),
       m_dictionary(DictionaryReader::ofTheUser(data::kAcronymEntries)),
-      m_gnome(m_dictionary),
-      m_krunner(m_dictionary) {
+      m_gnome(m_dictionary, m_servers),
+      m_krunner(m_dictionary, m_servers) {
     reportUnloadedLines();
     connect(&m_dictionary, &DictionarySource::badLinesFound, this, &ProviderService::reportUnloadedLines);
     m_dictionary.watchUserFiles();

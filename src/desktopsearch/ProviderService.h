@@ -7,6 +7,7 @@
 
 #include "desktopsearch/GnomeSearchProvider.h"
 #include "desktopsearch/KRunnerProvider.h"
+#include "desktopsearch/ServerSearch.h"
 #include "store/DictionarySource.h"
 
 #include <QDBusConnection>
@@ -45,6 +46,9 @@ private:
     // change, so that an entry added in the window is found by the next
     // search without waiting for the service to end.
     DictionarySource m_dictionary;
+    // The user's DICT servers, asked when the dictionary has no key; made
+    // before the interfaces and ended after them.
+    ServerSearch m_servers;
     GnomeSearchProvider m_gnome;
     KRunnerProvider m_krunner;
     QTimer m_idle;

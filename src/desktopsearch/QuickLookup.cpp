@@ -60,19 +60,21 @@ std::optional<std::string> searchText(std::string_view typed) {
     return text;
 }
 
-std::vector<QuickResult> quickResults(const std::shared_ptr<const Dictionary>& dictionary,
-                                      DictionarySuggestions& suggestions, std::string_view typed) {
+QuickAnswer quickResults(const std::shared_ptr<const Dictionary>& dictionary, DictionarySuggestions& suggestions,
+                         std::string_view typed) {
     const std::optional<std::string> text = searchText(typed);
     if (!text || *text == kFullListingCode) return {};
     const cp1252::Conversion term = cp1252::fromUtf8(*text);
-    if (!term.ok || term.bytes.empty()) return {};
+    // Text the dictionary's code page cannot write (Greek letters) is no key of it.
+    if (!term.ok) return {{}, true};
+    if (term.bytes.empty()) return {};
 
     // Exact finds the keys that begin with the text, all of which Related
     // finds too: one Related search gives both groups.
     const ForgivingResult found = findForgiving(term.bytes, [&](std::string_view searched) {
         return findInKeyOrder(*dictionary, searched, SearchMethod::Related, true);
     });
-    if (found.hits.empty()) return suggestedResults(*dictionary, suggestions.suggest(dictionary, term.bytes));
+    if (found.hits.empty()) return {suggestedResults(*dictionary, suggestions.suggest(dictionary, term.bytes)), true};
     // A pattern views its text: the lowered texts are all made first.
     std::vector<std::string> lowered;
     std::vector<std::string> typedKeys;
@@ -97,10 +99,10 @@ std::vector<QuickResult> quickResults(const std::shared_ptr<const Dictionary>& d
     std::partial_sort(ranked.begin(), shown, ranked.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::vector<QuickResult> results;
+    QuickAnswer answer;
     for (auto it = ranked.begin(); it != shown; ++it)
-        results.push_back(resultFor(*dictionary, it->second, !get<1>(it->first)));
-    return results;
+        answer.results.push_back(resultFor(*dictionary, it->second, !get<1>(it->first)));
+    return answer;
 }
 
 std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::string_view key) {
@@ -122,8 +124,19 @@ std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::strin
     return resultFor(dictionary, *hit, true);
 }
 
+namespace {
+constexpr std::string_view kLeftOut = "…";
+}  // namespace
+
+std::string cutToLength(std::string_view text, std::size_t length) {
+    if (utf8::length(text) <= length) return std::string(text);
+    std::string_view cut = utf8::prefix(text, length - 1);
+    const std::size_t blank = cut.rfind(' ');
+    if (blank != std::string_view::npos && blank >= cut.size() * 3 / 4) cut = cut.substr(0, blank);
+    return std::string(cut) + std::string(kLeftOut);
+}
+
 std::string description(std::string_view expansion) {
-    static constexpr std::string_view kLeftOut = "…";
     std::string text;
     for (const std::string_view meaning : splitMeanings(expansion)) {
         const std::string shown = shownText(meaning);
@@ -132,13 +145,8 @@ std::string description(std::string_view expansion) {
             text = joined;
             continue;
         }
-        if (text.empty()) {
-            // A first meaning too long for the line is cut, at a blank when one is near.
-            std::string_view cut = utf8::prefix(shown, kDescriptionLength - 1);
-            const std::size_t blank = cut.rfind(' ');
-            if (blank != std::string_view::npos && blank >= cut.size() * 3 / 4) cut = cut.substr(0, blank);
-            return std::string(cut) + std::string(kLeftOut);
-        }
+        // A first meaning too long for the line is cut.
+        if (text.empty()) return cutToLength(shown, kDescriptionLength);
         return text + "; " + std::string(kLeftOut);
     }
     return text;

@@ -29,6 +29,13 @@ struct QuickResult {
     bool operator==(const QuickResult&) const = default;
 };
 
+// The results for a text typed, and whether the dictionary found no key
+// for it (the results are then the keys it may have meant, if any).
+struct QuickAnswer {
+    std::vector<QuickResult> results;
+    bool missed = false;
+};
+
 // The text typed as the window would look it up: white space at the ends
 // dropped, each run of it inside made one blank. Nothing when that is no
 // term the window takes (not UTF-8, a control character, longer than the
@@ -43,14 +50,18 @@ std::optional<std::string> searchText(std::string_view typed);
 // longer ones, then the result list's order. When nothing is found, the
 // keys it may have meant ("did you mean", nearest first) instead. At most
 // kMaxResults; none for text that is no term or that the dictionary cannot
-// hold, and none for the full-listing code, which names no key.
-std::vector<QuickResult> quickResults(const std::shared_ptr<const Dictionary>& dictionary,
-                                      DictionarySuggestions& suggestions, std::string_view typed);
+// hold (a miss), and none for the full-listing code, which names no key.
+QuickAnswer quickResults(const std::shared_ptr<const Dictionary>& dictionary, DictionarySuggestions& suggestions,
+                         std::string_view typed);
 
 // The result for a key given out before (its identifier), looked up again:
 // the user's entry first, as it stands in for a built-in one. Nothing for a
 // key neither set holds now.
 std::optional<QuickResult> resultForKey(const Dictionary& dictionary, std::string_view key);
+
+// A text (UTF-8) cut to fit in the length in characters, at a blank when
+// one is near, "…" marking what was left out.
+std::string cutToLength(std::string_view text, std::size_t length);
 
 // The first meanings of an expansion (Windows-1252) in one line of UTF-8:
 // joined by "; " while they fit in kDescriptionLength characters, a first

@@ -35,6 +35,12 @@ struct LookupOptions {
     std::size_t maxAnswerBytes = kDefaultAnswerLimit;
 };
 
+// How the programs look a term typed up on the user's servers: a person
+// waits at most 1.5 s, and the first ten keys beginning with the term come
+// with their meanings.
+inline constexpr LookupOptions kTypedTermLookup{
+    .timeLimit = std::chrono::milliseconds(1500), .prefixMatches = true, .definedMatches = 10};
+
 // The answers of the servers, in their order.
 std::vector<ServerAnswer> lookUpOnServers(const std::vector<ServerAddress>& servers, std::string_view term,
                                           const LookupOptions& options = {});

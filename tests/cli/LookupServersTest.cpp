@@ -4,10 +4,9 @@
 // that is down or silent costing the answer nothing but a note.
 
 #include "common/HangGuard.h"
-#include "common/LocalDictd.h"
 #include "common/LookupProcess.h"
+#include "common/TeamGlossaryServer.h"
 #include "dictclient/ScriptedDictServer.h"
-#include "exchange/DictionaryExport.h"
 #include "exchange/ExportFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +19,9 @@ namespace termora {
 namespace {
 
 using termora::testing::HangGuard;
-using termora::testing::LocalDictd;
 using termora::testing::lookup;
 using termora::testing::ScriptedDictServer;
+using termora::testing::TeamGlossaryServer;
 using exchange::testing::entry;
 
 namespace fs = std::filesystem;
@@ -36,16 +35,12 @@ void listServers(const std::string& text) {
 class LookupServers : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_server = new LocalDictd;
-        const std::vector<exchange::Entry> entries = {
+        s_server = new TeamGlossaryServer;
+        ASSERT_TRUE(s_server->serve({
             entry("ATM", {"Automated Team Meeting"}),
             entry("ATMX", {"the team's ATM exchange", "a second meaning"}),
             entry("ZQXW", {"a word only the team knows – naïve"}),
-        };
-        exchange::exportDictionary(exchange::ExportFormat::dictd, exchange::EntryList(entries),
-                                   {"Team glossary", "https://team.example/", "The team's words"}, s_server->folder(),
-                                   "team");
-        ASSERT_TRUE(s_server->start({"team"})) << s_server->problem();
+        })) << s_server->problem();
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -53,12 +48,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(fs::path(std::getenv("XDG_CONFIG_HOME")) / "termora"); }
 
-    static std::string address() { return "dict://127.0.0.1:" + std::to_string(s_server->port()) + "/team"; }
+    static std::string address() { return s_server->address(); }
 
-    static LocalDictd* s_server;
+    static TeamGlossaryServer* s_server;
 };
 
-LocalDictd* LookupServers::s_server = nullptr;
+TeamGlossaryServer* LookupServers::s_server = nullptr;
 
 TEST_F(LookupServers, TheServersEntriesFollowTheDictionarysAnswer) {
     HangGuard guard;

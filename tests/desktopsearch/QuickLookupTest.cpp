@@ -6,6 +6,7 @@
 #include "desktopsearch/DesktopRequests.h"
 #include "desktopsearch/ProviderOptions.h"
 #include "desktopsearch/QuickLookup.h"
+#include "search/SearchMethod.h"
 #include "store/Dictionary.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ std::vector<std::string> keysOf(const std::vector<QuickResult>& results) {
 std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
     DictionarySuggestions suggestions;
     return desktopsearch::quickResults(std::shared_ptr<const Dictionary>(&dictionary, [](const Dictionary*) {}),
-                                       suggestions, typed);
+                                       suggestions, typed)
+        .results;
 }
 
 // The fixture's entries with a few of the user's: keys of their own (ATMS
@@ -114,6 +116,23 @@ TEST(QuickLookup, ResultsSayTheirFirstMeaningsAndWhetherTheyAreTheKeyTyped) {
     ASSERT_FALSE(ram.empty());
     EXPECT_EQ(ram.front(), (QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}));
     EXPECT_FALSE(ram.back().sameKey);
+}
+
+// A miss is what lets the provider ask the user's DICT servers.
+TEST(QuickLookup, AMissIsAnyTextTheDictionaryHasNoKeyFor) {
+    const Dictionary builtIn(fixture::store().entries());
+    const struct {
+        std::string typed;
+        bool missed;
+    } cases[] = {
+        {"ram", false}, {"ASAPP", true}, {"qqzqxwv", true}, {"αβ", true}, {std::string(kFullListingCode), false},
+    };
+    for (const auto& c : cases) {
+        DictionarySuggestions suggestions;
+        const auto answer = desktopsearch::quickResults(
+            std::shared_ptr<const Dictionary>(&builtIn, [](const Dictionary*) {}), suggestions, c.typed);
+        EXPECT_EQ(answer.missed, c.missed) << c.typed;
+    }
 }
 
 TEST(QuickLookup, AResultsKeyIsLookedUpAgainExactlyAsGiven) {
