@@ -227,7 +227,7 @@ private slots:
     void aDamagedOrForeignFileIsIgnoredWithoutAWordAndRewritten() {
         for (const QByteArray& bytes : {QByteArray("\x7f"
                                                    "ELF\x02\x01\x01\0\0\xff\xfe",
-                                                   13),
+                                                   11),
                                         QByteArray("Termora search history 1\n2026-02-30T12:00:00Z\tExact\tRAM\n"),
                                         QByteArray("[General]\nrecent=RAM\n")}) {
             closePage();
