@@ -140,7 +140,7 @@ TEST(DefinitionsFile, NamedAfterTheTextNeverHidden) {
         const char* name;
     } cases[] = {
         {"report.pdf", 1, "definitions from report.pdf.csv"}, {"report.pdf", 2, "definitions from report.pdf (2).csv"},
-        {"", 1, "definitions from pasted text.csv"},          {"/tmp/notes/spec.md", 1, "definitions from spec.md.csv"},
+        {"", 1, "definitions from pasted text.csv"},          {"/tmp/notes/design.md", 1, "definitions from design.md.csv"},
         {".hidden", 1, "definitions from hidden.csv"},        {"a\nb\tc", 1, "definitions from a b c.csv"},
         {" .. ", 3, "definitions from pasted text (3).csv"},
     };
