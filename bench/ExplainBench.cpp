@@ -4,10 +4,12 @@
 // (target: under 20 ms). The text is the evaluation set's passages of
 // Debian's documentation, repeated to the size wanted.
 
-#include "common/BuiltInMeanings.h"
 #include "explain/Definitions.h"
 #include "explain/ShortFormScan.h"
 #include "explain/TextExplanation.h"
+#include "meanings/DictionaryMeanings.h"
+#include "store/AcronymTables.h"
+#include "store/Dictionary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -47,8 +50,9 @@ BENCHMARK(FindShortFormsAndDefinitions)->Arg(10'000'000)->Unit(benchmark::kMilli
 
 void GlossaryOverTheDictionary(benchmark::State& state) {
     const std::string text = documentation(static_cast<std::size_t>(state.range(0)));
-    const termora::testing::BuiltInMeanings dictionary;
-    for (auto _ : state) benchmark::DoNotOptimize(termora::explain::explainText(text, dictionary));
+    const termora::DictionaryMeanings meanings(
+        std::make_shared<const termora::Dictionary>(termora::data::kAcronymEntries));
+    for (auto _ : state) benchmark::DoNotOptimize(termora::explain::explainText(text, meanings));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(GlossaryOverTheDictionary)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,11 @@
 // dictionary, alone and with 100 000 generated entries of the user's, a
 // result's key looked up again, and a request far too long.
 
-#include "common/GeneratedUserEntries.h"
+#include "common/GeneratedOwnEntries.h"
 #include "desktopsearch/DesktopRequests.h"
 #include "desktopsearch/QuickLookup.h"
 #include "store/AcronymTables.h"
-#include "store/OwnEntries.h"
-#include "store/UserFiles.h"
+#include "store/Dictionary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,31 +20,34 @@ namespace {
 
 using namespace termora;
 
-const OwnEntries& generatedOwnEntries() {
-    static const UserEntries user = userfiles::load(bench::writeGeneratedUserEntries(100000));
-    static const OwnEntries own(data::kAcronymEntries, user.entries);
-    return own;
+const Dictionary& builtInAlone() {
+    static const Dictionary dictionary(data::kAcronymEntries);
+    return dictionary;
 }
 
-desktopsearch::SearchedEntries entries(bool withUser) {
-    return {data::kAcronymEntries, withUser ? &generatedOwnEntries() : nullptr};
-}
+const Dictionary& entries(bool withUser) { return withUser ? bench::generatedDictionary() : builtInAlone(); }
 
 // Words typed: a typical key, the worst case for Related (every key holds
-// "e" or "a"), a longer word and one that finds nothing.
-const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq"};
+// "e" or "a"), a longer word, one that finds nothing near or far, a plural
+// found as its singular and a typo answered with suggestions.
+const char* const kTyped[] = {"ram", "a", "e", "network", "qqqq", "ATMs", "ASAPP"};
 
 void BM_QuickResults(benchmark::State& state) {
-    const auto searched = entries(state.range(1) != 0);
+    // The provider holds the dictionary it searches; the benchmark's live
+    // for the whole run.
+    const std::shared_ptr<const Dictionary> searched(&entries(state.range(1) != 0), [](const Dictionary*) {});
     const char* typed = kTyped[state.range(0)];
+    // The indexes are made at the first miss, as in the provider, and kept.
+    DictionarySuggestions suggestions;
+    desktopsearch::quickResults(searched, suggestions, "qqqq");
     std::size_t results = 0;
-    for (auto _ : state) results = desktopsearch::quickResults(searched, typed).size();
+    for (auto _ : state) results = desktopsearch::quickResults(searched, suggestions, typed).results.size();
     state.SetLabel(std::string(typed) + (state.range(1) != 0 ? ", 100 000 user entries" : ""));
     state.counters["results"] = static_cast<double>(results);
 }
 
 void BM_ResultForKey(benchmark::State& state) {
-    const auto searched = entries(state.range(0) != 0);
+    const Dictionary& searched = entries(state.range(0) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(desktopsearch::resultForKey(searched, "RAM"));
 }
 
@@ -56,7 +58,7 @@ void BM_TenThousandWords(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(typedText(words));
 }
 
-BENCHMARK(BM_QuickResults)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickResults)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultForKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TenThousandWords)->Unit(benchmark::kMicrosecond);
 

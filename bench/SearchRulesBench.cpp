@@ -1,9 +1,12 @@
 // Each match rule over the whole compiled-in dictionary in its worst cases:
 // the most hits (Related "a", Containing Text "e", the full listing) and a
-// scan of every text that finds little or nothing.
+// scan of every text that finds little or nothing; wildcards with a run of
+// letters to scan for, with none (every key tried) and first in Exact
+// (every table visited).
 
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
+#include "common/AcronymStore.h"
+#include "search/DictionarySearch.h"
+#include "search/EntrySearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +16,10 @@ using termora::AcronymStore;
 using termora::SearchMethod;
 
 void runMethod(benchmark::State& state, const char* text, SearchMethod method, bool same) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::PackedEntries& entries = AcronymStore::builtIn().entries();
     std::size_t hits = 0;
     for (auto _ : state) {
-        auto result = termora::runSearch(store, text, method, same);
+        auto result = termora::findRecords(entries, text, method, same);
         hits = result.size();
         benchmark::DoNotOptimize(result.data());
     }
@@ -31,23 +34,18 @@ void BM_ContainingTextNowhere(benchmark::State& s) { runMethod(s, "qqqqzzzz", Se
 void BM_Anagram12SameLength(benchmark::State& s) { runMethod(s, "computerdata", SearchMethod::Anagram, true); }
 void BM_Anagram12AnyLength(benchmark::State& s) { runMethod(s, "computerdata", SearchMethod::Anagram, false); }
 void BM_ExactTypical(benchmark::State& s) { runMethod(s, "ram", SearchMethod::Exact, true); }
+void BM_ExactWildcard(benchmark::State& s) { runMethod(s, "r?m*", SearchMethod::Exact, true); }
+void BM_ExactWildcardFirst(benchmark::State& s) { runMethod(s, "*ram", SearchMethod::Exact, true); }
+void BM_RelatedWildcardCommon(benchmark::State& s) { runMethod(s, "a*e", SearchMethod::Related, true); }
+void BM_RelatedWildcardsOnly(benchmark::State& s) { runMethod(s, "?", SearchMethod::Related, true); }
 void BM_FullListing(benchmark::State& s) { runMethod(s, termora::kFullListingCode.data(), SearchMethod::Exact, true); }
 
 // The full listing as the window and termora-lookup get it: in key order.
 void BM_FullListingSorted(benchmark::State& state) {
-    const AcronymStore& store = AcronymStore::builtIn();
+    const termora::Dictionary builtInAlone(AcronymStore::builtIn().entries());
     for (auto _ : state) {
-        auto result = termora::runSearchInKeyOrder(store, termora::kFullListingCode, SearchMethod::Exact, true);
+        auto result = termora::findInKeyOrder(builtInAlone, termora::kFullListingCode, SearchMethod::Exact, true);
         benchmark::DoNotOptimize(result.data());
-    }
-}
-
-// The records and key indexes over the compiled-in entries, as at start-up.
-void BM_KeyIndexesBuilt(benchmark::State& state) {
-    const AcronymStore& builtIn = AcronymStore::builtIn();
-    for (auto _ : state) {
-        AcronymStore store(builtIn.entries());
-        benchmark::DoNotOptimize(&store);
     }
 }
 
@@ -70,9 +68,12 @@ BENCHMARK(BM_ContainingTextNowhere)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Anagram12SameLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Anagram12AnyLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExactTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactWildcard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactWildcardFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelatedWildcardCommon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelatedWildcardsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullListingSorted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyIndexesBuilt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackedAtRunTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

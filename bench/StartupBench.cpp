@@ -4,7 +4,8 @@
 // (startup_bench 100000) the user has a generated dictionary file of that
 // many lines (GeneratedUserEntries.h); "warm" (the default) has the cache of
 // the user's entries made first, as an earlier start leaves it, "cold" has
-// none: startup_bench 100000 cold.
+// none: startup_bench 100000 cold. With "files" each line is a file of its
+// own: startup_bench 100000 files, startup_bench 100000 files cold.
 
 #include "app/TermoraApplication.h"
 #include "app/TSAFrm.h"
@@ -49,11 +50,24 @@ int main(int argc, char** argv) {
     // donation window would open first and wait for a click.
     termora::registry::WriteUserRegString(QString::fromLatin1(termora::constants::kSupportRegistryKey),
                                           QString::fromLatin1(termora::constants::kProductNumber), QStringLiteral("0"));
-    const bool cold = argc > 2 && std::strcmp(argv[2], "cold") == 0;
+    const auto given = [&](const char* word) {
+        for (int i = 2; i < argc; ++i) {
+            if (std::strcmp(argv[i], word) == 0) return true;
+        }
+        return false;
+    };
+    const bool cold = given("cold");
+    const bool files = given("files");
     if (argc > 1) {
-        termora::bench::writeGeneratedUserEntries(std::atoi(argv[1]));
+        const int lines = std::atoi(argv[1]);
+        if (files) {
+            termora::bench::writeGeneratedUserFiles(lines);
+        } else {
+            termora::bench::writeGeneratedUserEntries(lines);
+        }
         if (!cold) termora::bench::makeUserEntriesCache();
-        std::printf("%s lines of the user's, %s\n", argv[1], cold ? "cold (no cache)" : "warm (cache made before)");
+        std::printf("%s lines of the user's%s, %s\n", argv[1], files ? " in one-line files" : "",
+                    cold ? "cold (no cache)" : "warm (cache made before)");
     }
     const double cpuBefore = cpuMilliseconds();
     QElapsedTimer clock;

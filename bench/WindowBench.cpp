@@ -2,23 +2,32 @@
 // presentations filled and sorted, the first key shown, the length buckets,
 // and the page laid out and painted (offscreen). Over the built-in
 // dictionary, and with 100 000 generated entries of the user's beside it,
-// read from their cache as at a start.
+// read from their cache as at a start. Then an entry whose meanings make
+// 100 kB, 1 MB or 10 MB without a blank (a key a shared glossary repeats
+// over lines of 10 000 characters) looked up and shown.
 
 #include "common/GeneratedUserEntries.h"
 #include "common/UserEntriesCacheMade.h"
 #include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
+#include "store/AcronymTables.h"
+#include "store/DictionarySource.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using termora::AcronymStore;
 using termora::DictionaryPage;
 using termora::DictionarySource;
 
@@ -31,7 +40,7 @@ DictionaryPage& shownPage(const DictionarySource& source) {
 }
 
 DictionaryPage& builtInPage() {
-    static const DictionarySource source(AcronymStore::builtIn());
+    static const DictionarySource source(termora::DictionaryReader(termora::data::kAcronymEntries));
     static DictionaryPage& page = shownPage(source);
     return page;
 }
@@ -46,8 +55,8 @@ const std::string& userFolderWithCache() {
 }
 
 DictionaryPage& pageWithUserEntries() {
-    static const DictionarySource source(AcronymStore::builtIn(), userFolderWithCache(),
-                                         termora::paths::userCacheFolder());
+    static const DictionarySource source(termora::DictionaryReader(
+        termora::data::kAcronymEntries, userFolderWithCache(), termora::paths::userCacheFolder()));
     static DictionaryPage& page = shownPage(source);
     return page;
 }
@@ -62,6 +71,34 @@ void searchRun(benchmark::State& state, DictionaryPage& page, const char* method
     }
     state.counters["hits"] = static_cast<double>(page.lengthBuckets().bucket(0).size());
 }
+
+// A user's folder whose one file holds the key BLOBS on lines of 10 000
+// characters without a blank, bytes in all.
+std::string longMeaningFolder(long bytes) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/long-meaning-%1/").arg(bytes);
+    QDir().mkpath(folder + "dictionaries");
+    QFile file(folder + "dictionaries/blobs.tsv");
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    constexpr int kLine = 10000;
+    for (long line = 0; line < bytes / kLine; ++line) {
+        const QByteArray number = QByteArray::number(qlonglong(line));
+        file.write("BLOBS\t" + QByteArray(kLine - number.size(), 'a' + char(line % 26)) + number + '\n');
+    }
+    return folder.toStdString();
+}
+
+DictionaryPage& pageWithLongMeaning(long bytes) {
+    static std::map<long, std::pair<std::unique_ptr<DictionarySource>, DictionaryPage*>> pages;
+    auto& [source, page] = pages[bytes];
+    if (page == nullptr) {
+        source = std::make_unique<DictionarySource>(termora::DictionaryReader(
+            termora::data::kAcronymEntries, longMeaningFolder(bytes), termora::paths::userCacheFolder()));
+        page = &shownPage(*source);
+    }
+    return *page;
+}
+
+void BM_LongMeaningShown(benchmark::State& s) { searchRun(s, pageWithLongMeaning(long(s.range(0))), "m1", "BLOBS"); }
 
 void BM_TypicalExact(benchmark::State& s) { searchRun(s, builtInPage(), "m1", "ram"); }
 void BM_ThousandsRelated(benchmark::State& s) { searchRun(s, builtInPage(), "m2", "a"); }
@@ -78,5 +115,6 @@ BENCHMARK(BM_UserEntriesTypicalExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserEntriesRelatedA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserEntriesContainingTextE)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserEntriesFullListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongMeaningShown)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

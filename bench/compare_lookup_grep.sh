@@ -14,7 +14,8 @@
 # file of USER_LINES lines (make_user_entries) against --no-user, warm (the
 # cache of the user's entries made by an earlier process) and cold (no
 # cache: each process reads the file and makes it). PARTS "user" runs this
-# last part alone.
+# last part alone; "files" runs it with the USER_LINES lines each in a file
+# of its own (a synced folder of many small glossaries).
 # Usage: bench/compare_lookup_grep.sh [BUILD_DIR] [ROUNDS] [RUNS_PER_ROUND] [USER_LINES] [PARTS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # No user's files for the comparison with grep; a generated one for the last part.
 mkdir -p "$work/no-user-data" "$work/user-data/termora/dictionaries"
-"$build/tools/make_user_entries" "$user_lines" "$work/user-data/termora/dictionaries/generated.tsv"
+if [ "$parts" = files ]; then
+  "$build/tools/make_user_entries" --files "$user_lines" "$work/user-data/termora/dictionaries"
+else
+  "$build/tools/make_user_entries" "$user_lines" "$work/user-data/termora/dictionaries/generated.tsv"
+fi
 # The keys alone, one per line, as the key methods see them.
 LC_ALL=C sed -n "s/^(S:'\(.*\)';L:'.*'),\r\?$/\1/p" "$root/data/acronyms.txt" | LC_ALL=C sed "s/';L:'.*//" > "$work/keys.txt"
 
@@ -96,14 +101,15 @@ searches = (("ram", "exact", []), ("memory", "text", ["--method", "text"]), ("e"
 def remove_cache():
     if os.path.exists(cache_file):
         os.remove(cache_file)
+own = f"{user_lines} lines of the user's own" + (" in one-line files" if parts == "files" else "")
 for state in ("warm", "cold"):
     before_each = remove_cache if state == "cold" else None
     if state == "warm":
         cpu_ms([lookup, "ram"])
-        print(f"\ntermora-lookup with {user_lines} lines of the user's own against --no-user, warm "
+        print(f"\ntermora-lookup with {own} against --no-user, warm "
               f"(cache {'made by an earlier process' if os.path.exists(cache_file) else 'not made'})")
     else:
-        print(f"\ntermora-lookup with {user_lines} lines of the user's own against --no-user, cold (no cache)")
+        print(f"\ntermora-lookup with {own} against --no-user, cold (no cache)")
     print(f"{'term':9} {'method':31} {'own ms':>9} {'none ms':>8} {'ratio':>6}  lines (own/none)")
     for term, name, options in searches:
         a, b, ratio, la, lb = median_of_rounds([lookup] + options + ["--", term], [lookup, "--no-user"] + options + ["--", term])

@@ -1,7 +1,12 @@
 #pragma once
-// Termora's command line, read without side effects: a term to look up, the
-// selected text to look up, the help or the version. The toolkit's own options
-// (-display, -session, -style, ...) are accepted and left to the toolkit.
+// Termora's command line, read without side effects before the application
+// object exists (so that the help, the version and a usage error need no
+// display): a term to look up, the selected text to look up, the help or
+// the version. The toolkit's own options (-display, -style, -title, ...) are
+// taken before "--" only, and handed to the toolkit alone: a TERM never
+// reaches it.
+
+#include "platform/CommandLineOptions.h"
 
 #include <optional>
 #include <string>
@@ -14,14 +19,12 @@ struct CommandLine {
     bool selection = false;           // look up the text selected in any program
     std::optional<std::string> term;  // UTF-8, as given
     bool version = false;
+    // The toolkit's options found, each with its value, in their order.
+    std::vector<std::string> toolkitArguments;
     bool operator==(const CommandLine&) const = default;
 };
 
-// The command line, or a one-line usage error in error.
-struct CommandLineResult {
-    std::optional<CommandLine> commandLine;
-    std::string error;
-};
+using CommandLineResult = options::Result<CommandLine>;
 
 // The arguments after the program's name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);

@@ -1,9 +1,13 @@
 #pragma once
 // The messages between a later start of Termora and the running one, over
 // the user's private local socket: one JSON object on one line each way, at
-// most kMaxMessageBytes long. A request looks a term up, brings the window
+// most kMaxMessageBytes long. A request looks a term up, explains a passage
+// on the Explain Text page, brings the window
 // to the front, or asks what the window shows (the search box, the result
-// counter); the answer says whether it was done.
+// counter); the answer says whether it was done. A request carries the
+// moment its sender stops waiting: one that arrives later (the running
+// Termora was stopped meanwhile) is refused, not carried out behind the
+// back of a sender that has reported a failure.
 
 #include <QByteArray>
 #include <QString>
@@ -13,20 +17,33 @@
 
 namespace termora::instance {
 
-inline constexpr qsizetype kMaxMessageBytes = 4096;
+// Room for a passage to explain (launch::kMaxPassageLength characters),
+// every one of them escaped.
+inline constexpr qsizetype kMaxMessageBytes = 1024 * 1024;
 
 struct Request {
-    enum class Kind { Lookup, Show, Status };
+    enum class Kind { Lookup, Show, Status, Explain };
     Kind kind = Kind::Show;
-    QString term;  // Lookup only
+    QString term;  // Lookup: the term; Explain: the passage
+    // Milliseconds of the system's steady clock after which the request is
+    // no longer wanted; none: wanted whenever it arrives.
+    std::optional<qint64> deadline;
     bool operator==(const Request&) const = default;
 };
+
+// The steady clock's time now, as deadlines count it (one clock for every
+// process of the machine).
+qint64 steadyMilliseconds();
+
+// True when the request's sender has stopped waiting for it.
+bool hasExpired(const Request& request);
 
 // What the window that takes the requests shows.
 struct WindowState {
     bool dictionaryInFront = false;
-    QString find;     // the search box
-    QString counter;  // the result counter
+    bool rightToLeft = false;  // the window laid out mirrored
+    QString find;              // the search box
+    QString counter;           // the result counter
     bool operator==(const WindowState&) const = default;
 };
 

@@ -7,25 +7,28 @@
 #include "app/SingleInstance.h"
 #include "app/TSAFrm.h"
 #include "platform/ClipboardReader.h"
+#include "platform/Dialogs.h"
+#include "platform/StandardError.h"
+#include "platform/UserError.h"
 
 #include <QApplication>
 #include <QLocalServer>
-
-#include <iostream>
+#include <QTimer>
 
 namespace termora::launch {
 namespace {
 
 // A later start: the running Termora takes the request; 1 when it does not.
 int handOver(const QString& socketPath, const instance::Request& request) {
-    const auto result = instance::handOver(socketPath, request, kHandOverTimeLimit);
-    if (const auto* problem = std::get_if<QString>(&result)) {
-        std::cerr << "termora: " << problem->toStdString() << '\n';
+    instance::Answer answer;
+    try {
+        answer = instance::handOver(socketPath, request, kHandOverTimeLimit);
+    } catch (const UserError& error) {
+        tellOnStandardError("termora", error.text().toStdString());
         return 1;
     }
-    const auto& answer = std::get<instance::Answer>(result);
     if (!answer.ok) {
-        std::cerr << "termora: the running Termora refused the request: " << answer.error.toStdString() << '\n';
+        tellOnStandardError("termora", "the running Termora refused the request: " + answer.error.toStdString());
         return 1;
     }
     return 0;
@@ -35,20 +38,23 @@ int handOver(const QString& socketPath, const instance::Request& request) {
 
 instance::Request requestFor(const CommandLine& commandLine) {
     using Kind = instance::Request::Kind;
-    if (commandLine.term) return {Kind::Lookup, QString::fromStdString(*commandLine.term)};
+    if (commandLine.term) return {Kind::Lookup, QString::fromStdString(*commandLine.term), {}};
     if (commandLine.selection) {
-        const QString term = termFromSelection(selectedText());
-        if (!term.isEmpty()) return {Kind::Lookup, term};
+        const QString selected = selectedText();
+        if (isPassage(selected)) return {Kind::Explain, passageFromSelection(selected), {}};
+        const QString term = termFromSelection(selected);
+        if (!term.isEmpty()) return {Kind::Lookup, term, {}};
     }
-    return {Kind::Show, {}};
+    return {Kind::Show, {}, {}};
 }
 
 int start(const CommandLine& commandLine) {
     const instance::Request request = requestFor(commandLine);
     instance::Claim claim = instance::claimSession();
     if (claim.role == instance::Claim::Role::Later) return handOver(claim.socketPath, request);
-    if (claim.role == instance::Claim::Role::Alone) {
-        std::cerr << "termora: later starts cannot reach this window: " << claim.problem.toStdString() << '\n';
+    const bool alone = claim.role == instance::Claim::Role::Alone;
+    if (alone) {
+        tellOnStandardError("termora", "later starts cannot reach this window: " + claim.problem.toStdString());
     }
     LookupRouter router;
     std::unique_ptr<instance::LookupServer> server;
@@ -62,6 +68,16 @@ int start(const CommandLine& commandLine) {
     TSAFrm window;
     window.show();
     router.setFirstWindow(&window);
+    // Said in the window too, where a start from the desktop's menu is seen.
+    if (alone) {
+        QTimer::singleShot(0, &window, [&window, problem = claim.problem] {
+            dialogs().message(&window,
+                              QStringLiteral("Later starts of Termora cannot reach this window, so each of them opens "
+                                             "a window of its own:\r") +
+                                  problem,
+                              Dialogs::Kind::Warning);
+        });
+    }
     return QApplication::exec();
 }
 

@@ -31,7 +31,7 @@ TSAFrm* mainWindowOf(QWidget* widget) {
 
 instance::WindowState stateOf(TSAFrm& window) {
     const DictionaryPage& page = window.dictionaryPage();
-    return {page.isVisible(), page.searchText(), page.shownCounter()};
+    return {page.isVisible(), window.layoutDirection() == Qt::RightToLeft, page.searchText(), page.shownCounter()};
 }
 
 }  // namespace
@@ -76,6 +76,7 @@ instance::Answer LookupRouter::answer(const instance::Request& request) {
 
 void LookupRouter::carryOut(TSAFrm& window, const instance::Request& request) {
     if (request.kind == instance::Request::Kind::Lookup) window.lookUp(request.term);
+    if (request.kind == instance::Request::Kind::Explain) window.explainText(request.term);
     bringToFront(window);
 }
 

@@ -2,9 +2,10 @@
 // Carries out the requests of later starts in the main window the user had
 // in front last (of several, opened by a double-click on the icon), or else
 // the first one: looks a term up there with the window's own search method
-// and options, with the dictionary page in front, and brings the window to
-// the front. Requests that arrive while the first window is still being
-// made wait for it; the last of them counts.
+// and options, with the dictionary page in front, or explains a passage on
+// the Explain Text page, and brings the window to the front. Requests that
+// arrive while the first window is still being made wait for it; the last
+// of them counts.
 
 #include "app/InstanceProtocol.h"
 

@@ -45,6 +45,8 @@ void LookupServer::read(QLocalSocket* connection) {
         const auto request = decodeRequest(std::get<QByteArray>(line));
         if (const auto* problem = std::get_if<QString>(&request)) {
             answer = Answer{false, *problem, std::nullopt};
+        } else if (hasExpired(std::get<Request>(request))) {
+            answer = Answer{false, QStringLiteral("the request came after its sender stopped waiting"), std::nullopt};
         } else {
             answer = m_answerer(std::get<Request>(request));
         }

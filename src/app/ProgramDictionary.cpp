@@ -1,13 +1,12 @@
 #include "app/ProgramDictionary.h"
 
-#include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
-#include "views/DictionarySource.h"
+#include "store/AcronymTables.h"
+#include "store/DictionarySource.h"
 
 namespace termora {
 
 DictionarySource& programDictionary() {
-    static DictionarySource source(AcronymStore::builtIn(), paths::userDataFolder(), paths::userCacheFolder());
+    static DictionarySource source(DictionaryReader::ofTheUser(data::kAcronymEntries));
     return source;
 }
 

@@ -1,6 +1,9 @@
 #include "app/SelectionTerm.h"
 
 #include <QList>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace termora::launch {
 namespace {
@@ -10,6 +13,21 @@ bool endsLine(char32_t c) {
 }
 
 }  // namespace
+
+bool isPassage(const QString& selected) {
+    const QString trimmed = selected.trimmed();
+    const QList<uint> scalars = trimmed.toUcs4();
+    if (std::any_of(scalars.begin(), scalars.end(), [](uint c) { return endsLine(c); })) return true;
+    return trimmed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() > kMostWordsOfATerm;
+}
+
+QString passageFromSelection(const QString& selected) {
+    QString passage = selected.trimmed();
+    if (passage.size() <= kMaxPassageLength) return passage;
+    qsizetype cut = kMaxPassageLength;
+    if (passage.at(cut - 1).isHighSurrogate()) --cut;
+    return passage.left(cut);
+}
 
 QString termFromSelection(const QString& selected) {
     QString term;

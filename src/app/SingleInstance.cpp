@@ -22,29 +22,45 @@ namespace {
 
 QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-Claim alone(QString problem) {
-    Claim claim;
-    claim.problem = std::move(problem);
-    return claim;
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw UserError(path + QStringLiteral(": ") + reason);
 }
 
 // The lock file, opened without following a link and without waiting; the
 // descriptor does not pass to the programs Termora starts, so a browser it
 // opened never keeps the session's lock.
-int openLockFile(const QString& path, QString& problem) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        problem = path + QStringLiteral(": ") + systemText(errno);
-        return -1;
-    }
+int openLockFile(const QString& path) {
+    posixio::FileDescriptor fd(::open(QFile::encodeName(path).constData(),
+                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!fd.isOpen()) fail(path, systemText(errno));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-        ::close(fd);
-        problem = path + QStringLiteral(": not a file of this user");
-        return -1;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        fail(path, QStringLiteral("not a file of this user"));
     }
-    return fd;
+    return fd.release();
+}
+
+// The claim, or UserError with the reason this start cannot take part.
+Claim claimOrFail() {
+    const QString lockPath = paths::tempFile(QStringLiteral("instance.lock"));
+    Claim claim;
+    claim.socketPath = paths::tempFile(QStringLiteral("instance.socket"));
+    auto lock = std::make_unique<posixio::FileDescriptor>(openLockFile(lockPath));
+    if (::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) fail(lockPath, systemText(errno));
+        claim.role = Claim::Role::Later;
+        return claim;
+    }
+    // Whatever is at the socket's place now was left by a Termora that ended
+    // (or put there by mistake): the holder of the lock replaces it.
+    QLocalServer::removeServer(claim.socketPath);
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(claim.socketPath)) fail(claim.socketPath, server->errorString());
+    claim.role = Claim::Role::First;
+    claim.server = std::move(server);
+    claim.lock = std::move(lock);
+    return claim;
 }
 
 bool isOwnSocket(const QString& path) {
@@ -75,39 +91,18 @@ bool peerIsThisUser(qintptr socketDescriptor) {
 }
 
 Claim claimSession() {
-    QString lockPath;
-    QString socketPath;
+    // A start that cannot take part opens its window alone, with the reason.
     try {
-        lockPath = paths::tempFile(QStringLiteral("instance.lock"));
-        socketPath = paths::tempFile(QStringLiteral("instance.socket"));
+        return claimOrFail();
     } catch (const UserError& error) {
-        return alone(error.text());
-    }
-    QString problem;
-    auto lock = std::make_unique<posixio::FileDescriptor>(openLockFile(lockPath, problem));
-    if (!lock->isOpen()) return alone(problem);
-    Claim claim;
-    claim.socketPath = socketPath;
-    if (::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) return alone(lockPath + QStringLiteral(": ") + systemText(errno));
-        claim.role = Claim::Role::Later;
+        Claim claim;
+        claim.problem = error.text();
         return claim;
     }
-    // Whatever is at the socket's place now was left by a Termora that ended
-    // (or put there by mistake): the holder of the lock replaces it.
-    QLocalServer::removeServer(socketPath);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath)) return alone(socketPath + QStringLiteral(": ") + server->errorString());
-    claim.role = Claim::Role::First;
-    claim.server = std::move(server);
-    claim.lock = std::move(lock);
-    return claim;
 }
 
-std::variant<Answer, QString> handOver(const QString& socketPath, const Request& request,
-                                       std::chrono::milliseconds timeout) {
-    const QString noAnswer = QStringLiteral("the running Termora does not answer");
+Answer handOver(const QString& socketPath, const Request& request, std::chrono::milliseconds timeout) {
+    const auto noAnswer = [] { return UserError(QStringLiteral("the running Termora does not answer")); };
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
     // The first start may hold the lock but not serve its socket yet.
@@ -117,17 +112,26 @@ std::variant<Answer, QString> handOver(const QString& socketPath, const Request&
             if (socket.waitForConnected(int(deadline.remainingTime()))) break;
             socket.abort();
         }
-        if (deadline.hasExpired()) return noAnswer;
+        if (deadline.hasExpired()) throw noAnswer();
         QThread::msleep(20);
     }
-    if (!peerIsThisUser(socket.socketDescriptor())) return QStringLiteral("the socket is served by another user");
-    socket.write(encodeRequest(request));
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return noAnswer;
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        throw UserError(QStringLiteral("the socket is served by another user"));
+    // The running Termora carries the request out only while an answer can
+    // still arrive before this end gives up.
+    Request sent = request;
+    sent.deadline = steadyMilliseconds() + deadline.remainingTime() - kAnswerTime.count();
+    socket.write(encodeRequest(sent));
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) throw noAnswer();
     for (;;) {
         const auto line = takeMessageLine(socket);
-        if (const auto* whole = std::get_if<QByteArray>(&line)) return decodeAnswer(*whole);
-        if (const auto* refused = std::get_if<QString>(&line)) return *refused;
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) return noAnswer;
+        if (const auto* refused = std::get_if<QString>(&line)) throw UserError(*refused);
+        if (const auto* whole = std::get_if<QByteArray>(&line)) {
+            auto answer = decodeAnswer(*whole);
+            if (const auto* problem = std::get_if<QString>(&answer)) throw UserError(*problem);
+            return std::get<Answer>(answer);
+        }
+        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) throw noAnswer();
     }
 }
 

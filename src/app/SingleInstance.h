@@ -35,11 +35,15 @@ struct Claim {
 
 Claim claimSession();
 
-// Later: hands the request to the running Termora and returns its answer,
-// or why it could not. Waits at most timeout in all (the first start may
-// not be listening yet).
-std::variant<Answer, QString> handOver(const QString& socketPath, const Request& request,
-                                       std::chrono::milliseconds timeout);
+// How long an answer may take to come back once the request is carried out.
+inline constexpr std::chrono::milliseconds kAnswerTime{250};
+
+// Later: hands the request to the running Termora and returns its answer;
+// throws UserError with the reason it could not. Waits at most timeout in all (the first start may
+// not be listening yet); the request carries that deadline, less
+// kAnswerTime, so that the running Termora never carries it out after this
+// end has given up.
+Answer handOver(const QString& socketPath, const Request& request, std::chrono::milliseconds timeout);
 
 // The next message line of a connection (without its line end) once it has
 // arrived whole, nothing while it is still arriving, or the reason it is

@@ -5,10 +5,13 @@
 #include "app/ProgramDictionary.h"
 #include "app/StatusTexts.h"
 #include "base/TermoraConstants.h"
+#include "controls/AccessibleTabStrip.h"
 #include "controls/LinkKeyword.h"
 #include "controls/PaletteIcon.h"
 #include "controls/ReadableColours.h"
 #include "controls/TResizeKit.h"
+#include "explain/ReaderLocation.h"
+#include "explainview/ExplainPage.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -22,6 +25,7 @@
 #include "reference/EmoticonPage.h"
 #include "reference/FileExtensionPage.h"
 #include "store/Dictionary.h"
+#include "store/DictionarySource.h"
 #include "store/generated/AcronymCounts.h"
 #include "store/UserEntries.h"
 #include "support/ContributorPage.h"
@@ -31,12 +35,15 @@
 #include "support/SupportWindows.h"
 #include "tools/MaintenanceTools.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
+#include "views/FavouritesPage.h"
 #include "web/OnlineSearchPage.h"
 #include "web/TfrmUCheck.h"
 #include "web/UrlToolsPage.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
@@ -48,8 +55,18 @@ static void initTermoraResources() { Q_INIT_RESOURCE(termora); }
 namespace termora {
 namespace {
 
-// The lines of the user's files a message at start names at most.
-constexpr std::size_t kBadLinesShown = 15;
+// A message naming lines of the user's files is open: the lines a reading
+// finds meanwhile are named once it is closed.
+bool g_namingUnloadedLines = false;
+
+// A screen reader takes the main window for a frame named by its title, as
+// any program's main window, not for a nameless filler (a plain widget's
+// role).
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(TSAFrm::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 // Captions carry the Windows line break "\r"; buttons break lines with "\n".
 QString buttonCaption(QString caption) { return caption.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
@@ -62,6 +79,8 @@ TSAFrm::TSAFrm(QWidget* owner)
       ui(std::make_unique<Ui::TSAFrm>()),
       m_timer(new QTimer(this)) {
     initTermoraResources();
+    QAccessible::installFactory(accessibleMainWindow);
+    describeTabStripsByTheirShownTabs();
     ui->setupUi(this);
     setFixedSize(size());
     ui->Image1->setStyleSheet(
@@ -118,6 +137,7 @@ void TSAFrm::showPictures() {
         {ui->btnDonate, "donate"},     {ui->SpeedButton6, "support"}, {ui->spdFreeware, "dictionary"},
         {ui->SpeedButton1, "online"},  {ui->SpeedButton3, "country"}, {ui->SpeedButton4, "currency"},
         {ui->SpeedButton5, "fileext"}, {ui->SpeedButton2, "extras"},  {ui->sbMore, "more"},
+        {ui->sbExplain, "explain"},
     };
     for (const auto& [button, name] : buttons) button->setIcon(picture(name));
     // The header's flat buttons show the keyboard's focus with a white ring,
@@ -154,7 +174,7 @@ TSAFrm::~TSAFrm() = default;
 void TSAFrm::FormCreate() {
     ui->SpeedButton6->setToolTip(buttonCaption(QStringLiteral("We need your Support to\r          \"Stay Alive\"")));
     hidePageTabs();
-    ui->PageControl1->setCurrentWidget(ui->ABSht);
+    bringToFront(ui->ABSht);
     ui->spdFreeware->setChecked(true);
     keepOneTabStop(ui->spdFreeware);
     setNavigationCaption(ui->spdFreeware, QStringLiteral("Termora"));
@@ -163,6 +183,11 @@ void TSAFrm::FormCreate() {
     setNavigationCaption(ui->SpeedButton4, QStringLiteral("Currency \rCode"));
     setNavigationCaption(ui->SpeedButton5, QStringLiteral("File \rExtension"));
     setNavigationCaption(ui->sbMore, QStringLiteral("MORE\rSoftware"));
+    setNavigationCaption(ui->sbExplain, QStringLiteral("Explain \rText"));
+    // A screen reader reads a button's name as one line, without the
+    // breaks and blanks that lay its caption out.
+    for (QAbstractButton* button : ui->Panel2->findChildren<QAbstractButton*>())
+        button->setAccessibleName(button->text().simplified());
     // Each step reports its own failure and the next still runs: the
     // dictionary needs neither the registry nor the browser list.
     reportErrors(this, [] {
@@ -189,54 +214,113 @@ void TSAFrm::showDictionaryFigures() {
 
 void TSAFrm::reportUnloadedLines() {
     // Once for the program at start and once for each change of the files
-    // that brings new ones, in the first window.
-    const std::vector<BadLine> badLines = programDictionary().takeBadLines();
-    if (badLines.empty()) return;
-    QString text = QStringLiteral(
-        "Some lines of your own dictionary files could not be loaded; the other lines were "
-        "loaded and the files were left as they are:\r");
-    for (const std::string& line : describeBadLines(badLines, kBadLinesShown)) {
-        text += QLatin1Char('\r') + QString::fromStdString(line);
+    // that brings new ones, in the first window; one message at a time,
+    // while the files go on being read again behind it.
+    if (g_namingUnloadedLines) return;
+    const QScopedValueRollback naming(g_namingUnloadedLines, true);
+    for (std::vector<BadLine> badLines; !(badLines = programDictionary().takeBadLines()).empty();) {
+        QString text = QStringLiteral(
+            "Some lines of your own dictionary files could not be loaded; the other lines were "
+            "loaded and the files were left as they are:\r");
+        for (const std::string& line : describeBadLines(badLines)) {
+            text += QLatin1Char('\r') + QString::fromStdString(line);
+        }
+        dialogs().message(this, text, Dialogs::Kind::Warning);
     }
-    dialogs().message(this, text, Dialogs::Kind::Warning);
 }
 
 void TSAFrm::installPages() {
     m_online = new OnlineSearchPage(ui->ASSht);
-    new UrlToolsPage(ui->shtURLSE);
-    m_crypto = new CryptoPage(ui->CCCSht);
-    m_countries = new CountryPage(ui->CountrySht);
-    m_currencies = new CurrencyPage(ui->CurrSht);
-    auto* emoticons = new EmoticonPage(ui->FBSht);
-    new FileExtensionPage(ui->FileExtSht);
-    auto* support = new SupportPage(ui->shtSupport);
-    m_contributors = new ContributorPage(ui->shtContrib);
-    m_more = new MorePage(ui->shtMore);
-
-    // The labels that put the full-listing code into the search box.
     connect(m_online, &OnlineSearchPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_crypto, &CryptoPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_countries, &CountryPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
-    connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
 
-    connect(support, &SupportPage::pageRequested, this,
-            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
-    connect(m_contributors, &ContributorPage::pageRequested, this,
-            [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); });
+    // The other pages are built when they first come to the front: the first
+    // paint needs none of them. The online page is built now, as its browser
+    // list is read at start.
+    const auto showingPage = [this](const QString& page) { reportErrors(this, [&] { showPage(page); }); };
+    buildLater(ui->shtURLSE, [this] { return new UrlToolsPage(ui->shtURLSE); });
+    buildLater(ui->CCCSht, [this] {
+        m_crypto = new CryptoPage(ui->CCCSht);
+        connect(m_crypto, &CryptoPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_crypto;
+    });
+    buildLater(ui->CountrySht, [this] {
+        m_countries = new CountryPage(ui->CountrySht);
+        connect(m_countries, &CountryPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_countries;
+    });
+    buildLater(ui->CurrSht, [this] {
+        m_currencies = new CurrencyPage(ui->CurrSht);
+        connect(m_currencies, &CurrencyPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return m_currencies;
+    });
+    buildLater(ui->FBSht, [this] {
+        auto* emoticons = new EmoticonPage(ui->FBSht);
+        connect(emoticons, &EmoticonPage::fullListingCodeRequested, m_tools, &MaintenanceTools::Label1Click);
+        return emoticons;
+    });
+    buildLater(ui->FileExtSht, [this] { return new FileExtensionPage(ui->FileExtSht); });
+    buildLater(ui->shtSupport, [this, showingPage] {
+        auto* support = new SupportPage(ui->shtSupport);
+        connect(support, &SupportPage::pageRequested, this, showingPage);
+        return support;
+    });
+    buildLater(ui->shtContrib, [this, showingPage] {
+        m_contributors = new ContributorPage(ui->shtContrib);
+        connect(m_contributors, &ContributorPage::pageRequested, this, showingPage);
+        return m_contributors;
+    });
+    buildLater(ui->shtMore, [this] { return m_more = new MorePage(ui->shtMore); });
+    buildLater(ui->ExplainSht, [this] {
+        return m_explain =
+                   new explainview::ExplainPage(programDictionary(), explain::documentReaderPath(), ui->ExplainSht);
+    });
+    // The favourites kept from the dictionary page, which brings their list;
+    // a key searched again goes back to it.
+    connect(m_dictionary, &DictionaryPage::favouritesRequested, this, [showingPage] { showingPage("shtFavourites"); });
+    buildLater(ui->shtFavourites, [this] {
+        auto* favourites = new FavouritesPage(ui->shtFavourites);
+        connect(favourites, &FavouritesPage::searchRequested, this, &TSAFrm::lookUp);
+        connect(favourites, &FavouritesPage::favouritesChanged, m_dictionary, &DictionaryPage::showFavouriteState);
+        connect(m_dictionary, &DictionaryPage::favouritesChanged, favourites, &FavouritesPage::refresh);
+        connect(&programDictionary(), &DictionarySource::changed, favourites, &FavouritesPage::refresh);
+        return favourites;
+    });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TSAFrm::buildFrontPage);
+}
+
+void TSAFrm::buildLater(QWidget* sheet, std::function<QWidget*()> build) {
+    m_unbuiltPages.emplace(sheet, std::move(build));
+}
+
+void TSAFrm::bringToFront(QWidget* sheet) {
+    ui->PageControl1->setCurrentWidget(sheet);
+    // Already in front after the tabs were hidden, it was not built then.
+    buildFrontPage();
+}
+
+void TSAFrm::buildFrontPage() {
+    if (m_hidingPageTabs) return;
+    QWidget* sheet = ui->PageControl1->currentWidget();
+    const auto unbuilt = m_unbuiltPages.find(sheet);
+    if (unbuilt == m_unbuiltPages.end()) return;
+    const auto build = std::move(unbuilt->second);
+    m_unbuiltPages.erase(unbuilt);
+    QWidget* page = build();
+    page->show();
+    if (m_resizeKit != nullptr) m_resizeKit->takeDesignedControls();
 }
 
 void TSAFrm::attachResizeKit() {
     // Keeps the layout proportional and opens the window at its outer size,
     // centred inside the screen area the desktop's panels leave free.
-    auto* kit = new TResizeKit(this);
-    kit->setObjectName(QStringLiteral("ResizeKit1"));
-    kit->setFormWidth(761);
-    kit->setFormHeight(661);
-    kit->setFormMinWidth(550);
-    kit->setFormMinHeight(550);
-    kit->setFormPos(TResizeFormPos::rpMiddleCenter);
-    kit->setValidTaskbar(true);
+    m_resizeKit = new TResizeKit(this);
+    m_resizeKit->setObjectName(QStringLiteral("ResizeKit1"));
+    m_resizeKit->setFormWidth(761);
+    m_resizeKit->setFormHeight(661);
+    m_resizeKit->setFormMinWidth(550);
+    m_resizeKit->setFormMinHeight(550);
+    m_resizeKit->setFormPos(TResizeFormPos::rpMiddleCenter);
+    m_resizeKit->setValidTaskbar(true);
 }
 
 void TSAFrm::keepOneTabStop(QAbstractButton* down) {
@@ -247,6 +331,9 @@ void TSAFrm::keepOneTabStop(QAbstractButton* down) {
 }
 
 void TSAFrm::hidePageTabs() {
+    // Hiding the tab in front brings the next one there for a moment: no
+    // page is built for that.
+    const QScopedValueRollback hiding(m_hidingPageTabs, true);
     QTabWidget* pages = ui->PageControl1;
     for (int i = 0; i < pages->count(); ++i) showPageTab(i, false);
     pages->tabBar()->hide();
@@ -270,8 +357,39 @@ void TSAFrm::setNavigationCaption(QAbstractButton* button, const QString& captio
 }
 
 void TSAFrm::showPage(const QString& pageName) {
-    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) ui->PageControl1->setCurrentWidget(page);
+    const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
+    if (auto* page = ui->PageControl1->findChild<QWidget*>(pageName)) bringToFront(page);
+    focusFrontPage(focusInPages);
     if (pageName == ui->shtContrib->objectName()) m_contributors->loadContributors();
+}
+
+void TSAFrm::focusFrontPage(bool focusWasInPages) {
+    // The dictionary page is for typing: whenever it comes to the front (a
+    // click, a key, a look-up handed over), the search box has the focus.
+    // Another page takes the focus over from the page before it, which lost
+    // it when it was hidden; the navigation bar keeps it while the arrows
+    // move in it.
+    QWidget* front = ui->PageControl1->currentWidget();
+    if (front == ui->ABSht) {
+        m_dictionary->focusSearchBox();
+        // The arrow keys of the navigation bar give the button the focus
+        // after its click has brought the page: the box takes it back then.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (ui->PageControl1->currentWidget() == ui->ABSht) m_dictionary->focusSearchBox();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!focusWasInPages) return;
+    for (QWidget* next = front->nextInFocusChain(); next != front; next = next->nextInFocusChain()) {
+        if (front->isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TSAFrm::lookUp(const QString& term) {
@@ -280,37 +398,46 @@ void TSAFrm::lookUp(const QString& term) {
     m_dictionary->lookUp(term);
 }
 
+void TSAFrm::explainText(const QString& text) {
+    ui->sbExplain->setChecked(true);
+    spdFreewareClick(ui->sbExplain);
+    m_explain->explainPassage(text);
+}
+
 void TSAFrm::spdFreewareClick(QAbstractButton* sender) {
+    // Hiding the page in front takes the focus from it.
+    const bool focusInPages = ui->PageControl1->isAncestorOf(QApplication::focusWidget());
+    const auto focus = qScopeGuard([this, focusInPages] { focusFrontPage(focusInPages); });
     hidePageTabs();
     keepOneTabStop(sender);
     switch (sender->property("tag").toInt()) {
-        case 0: ui->PageControl1->setCurrentWidget(ui->ABSht); break;
-        case 1: ui->PageControl1->setCurrentWidget(ui->ASSht); break;
+        case 0: bringToFront(ui->ABSht); break;
+        case 1: bringToFront(ui->ASSht); break;
         case 2: {
-            m_crypto->fillIfEmpty();
             QTabWidget* pages = ui->PageControl1;
-            pages->setCurrentWidget(ui->CCCSht);
+            bringToFront(ui->CCCSht);
+            m_crypto->fillIfEmpty();
             for (QWidget* page : {ui->CCCSht, ui->FBSht, ui->shtURLSE}) showPageTab(pages->indexOf(page), true);
             pages->tabBar()->setFocusPolicy(Qt::TabFocus);
             pages->tabBar()->show();
             break;
         }
         case 3:
+            bringToFront(ui->CountrySht);
             m_countries->fillIfEmpty();
-            ui->PageControl1->setCurrentWidget(ui->CountrySht);
             break;
         case 4:
+            bringToFront(ui->CurrSht);
             m_currencies->fillIfEmpty();
-            ui->PageControl1->setCurrentWidget(ui->CurrSht);
             break;
-        case 5: ui->PageControl1->setCurrentWidget(ui->FileExtSht); break;
-        case 6: ui->PageControl1->setCurrentWidget(ui->shtSupport); break;
-        case 11: {
+        case 5: bringToFront(ui->FileExtSht); break;
+        case 6: bringToFront(ui->shtSupport); break;
+        case 12: bringToFront(ui->ExplainSht); break;
+        case 11:
             // The page comes to the front even when its list cannot be loaded.
-            const auto front = qScopeGuard([this] { ui->PageControl1->setCurrentWidget(ui->shtMore); });
+            bringToFront(ui->shtMore);
             m_more->loadMoreSoftware();
             break;
-        }
         default: break;
     }
 }

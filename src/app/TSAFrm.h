@@ -1,11 +1,13 @@
 #pragma once
-// The main window: header strip, navigation bar, the eleven pages and the
+// The main window: header strip, navigation bar, the twelve pages and the
 // status bar. Every further main window (double-click on the icon) is one of
 // these too, with its own controls over the program's one dictionary.
 
 #include <QIcon>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class QAbstractButton;
@@ -25,6 +27,10 @@ class DictionaryPage;
 class MaintenanceTools;
 class MorePage;
 class OnlineSearchPage;
+class TResizeKit;
+namespace explainview {
+class ExplainPage;
+}  // namespace explainview
 
 class TSAFrm : public QWidget {
     Q_OBJECT
@@ -55,6 +61,8 @@ public slots:
     void showPage(const QString& pageName);
     // Looks the term up as if typed into the search box, with the dictionary page in front.
     void lookUp(const QString& term);
+    // Explains the text on the Explain Text page, brought to the front.
+    void explainText(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +77,11 @@ private:
     void reportUnloadedLines();
     void FormActivate();
     void installPages();
+    // A page built when its sheet first comes to the front.
+    void buildLater(QWidget* sheet, std::function<QWidget*()> build);
+    void buildFrontPage();
+    // Brings the sheet to the front, its page built.
+    void bringToFront(QWidget* sheet);
     void nameThePages();
     void showPictures();
     void drawProgramIcon();
@@ -77,16 +90,23 @@ private:
     void hidePageTabs();
     void showPageTab(int index, bool shown);
     void setNavigationCaption(QAbstractButton* button, const QString& caption);
+    // The focus for the page just brought to the front.
+    void focusFrontPage(bool focusWasInPages);
 
     std::unique_ptr<Ui::TSAFrm> ui;
     DictionaryPage* m_dictionary;
     MaintenanceTools* m_tools;
     OnlineSearchPage* m_online;
-    CryptoPage* m_crypto;
-    CountryPage* m_countries;
-    CurrencyPage* m_currencies;
-    ContributorPage* m_contributors;
-    MorePage* m_more;
+    // Built on their first showing.
+    CryptoPage* m_crypto = nullptr;
+    CountryPage* m_countries = nullptr;
+    CurrencyPage* m_currencies = nullptr;
+    ContributorPage* m_contributors = nullptr;
+    MorePage* m_more = nullptr;
+    explainview::ExplainPage* m_explain = nullptr;
+    std::map<QWidget*, std::function<QWidget*()>> m_unbuiltPages;
+    TResizeKit* m_resizeKit = nullptr;
+    bool m_hidingPageTabs = false;
     QTimer* m_timer;
     QIcon m_programIcon;
     // The navigation button that was just put down, while its click is handled.

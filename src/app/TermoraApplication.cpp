@@ -2,6 +2,7 @@
 
 #include "base/TermoraConstants.h"
 #include "platform/ErrorReport.h"
+#include "platform/FileDescriptor.h"
 
 #include <QFont>
 
@@ -10,6 +11,9 @@
 namespace termora {
 
 TermoraApplication::TermoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A file the window cannot write whole (the file size limit) is
+    // reported in the error box, not the end of the window.
+    posixio::failWritesInsteadOfSignals();
     setApplicationName(QStringLiteral("Termora"));
     // The desktop matches the windows to the desktop entry by this name
     // (Wayland's app id), for their icon and name in its task list.

@@ -1,5 +1,6 @@
 #include "cli/JsonText.h"
 
+#include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 #include "store/TSL.h"
 
@@ -78,7 +79,7 @@ void appendByte(std::string& out, unsigned char byte) {
         return;
     }
     const char32_t scalar = cp1252::toUnicode(byte);
-    if (scalar == '"' || scalar == '\\' || scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F)) {
+    if (scalar == '"' || scalar == '\\' || utf8::isControl(scalar)) {
         appendEscape(out, scalar);
     } else {
         out += utf8Table()[byte];
@@ -94,6 +95,17 @@ void appendJsonText(std::string& out, std::string_view bytes) {
         out.append(bytes.data() + i, run);
         i += run;
         if (i < bytes.size()) appendByte(out, static_cast<unsigned char>(bytes[i++]));
+    }
+}
+
+void appendJsonUtf8(std::string& out, std::string_view utf8) {
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\') {
+            appendEscape(out, byte);
+        } else {
+            out += c;
+        }
     }
 }
 

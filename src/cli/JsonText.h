@@ -12,4 +12,8 @@ namespace termora::cli {
 // short escape or \u00XX.
 void appendJsonText(std::string& out, std::string_view bytes);
 
+// The same for text that is UTF-8 already (a DICT server's, made safe to
+// show): the quote, the backslash and the C0 characters escaped.
+void appendJsonUtf8(std::string& out, std::string_view utf8);
+
 }  // namespace termora::cli

@@ -28,17 +28,28 @@ void ClickableLabel::showLinkColour() {
         if (!styleSheet().isEmpty()) setStyleSheet(QString());
         return;
     }
-    const QColor colour = readableTextColour(*this, kLinkColour, palette().color(QPalette::Window));
+    const QColor colour = readableTextColour(*this, kLinkColour, backgroundUnder(*this));
     const QString sheet = QStringLiteral("color: %1; text-decoration: underline;").arg(colour.name());
     // Setting a style sheet changes the palette: only a new colour is set.
-    if (sheet != styleSheet()) setStyleSheet(sheet);
+    if (sheet == styleSheet()) return;
+    m_settingLinkColour = true;
+    setStyleSheet(sheet);
+    m_settingLinkColour = false;
 }
 
 void ClickableLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // The background the link stands on comes from the parent and the desktop.
-    if (m_drawnAsLink && (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange))
+    if (m_drawnAsLink && !m_settingLinkColour &&
+        (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::StyleChange))
         showLinkColour();
+}
+
+void ClickableLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    // Painted by the style of the window it is shown in.
+    if (m_drawnAsLink) showLinkColour();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -26,11 +26,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showLinkColour();
 
     bool m_drawnAsLink = false;
+    // True while the link's own style sheet is set: the palette change it
+    // causes is its own, not a new background to follow (an application
+    // style sheet would otherwise answer each setting with another).
+    bool m_settingLinkColour = false;
 };
 
 }  // namespace termora

@@ -2,7 +2,11 @@
 
 #include "controls/ContrastRules.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <unordered_map>
 
 namespace termora {
 namespace {
@@ -26,11 +30,41 @@ QColor readableTextColour(const QWidget& widget, const QColor& preferred, const 
     return readableColour(preferred, background, contrast::minimumTextContrast(font.pointSizeF(), font.bold()));
 }
 
+QColor backgroundUnder(const QWidget& widget) {
+    QList<QWidget*> ancestors;
+    for (QWidget* ancestor = widget.parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        ancestors.prepend(ancestor);
+        if (ancestor->isWindow()) break;
+    }
+    const QSize size = widget.size().expandedTo(QSize(1, 1));
+    QImage under(size, QImage::Format_RGB32);
+    // The window's background first, then what each ancestor paints itself,
+    // outermost first, without its children.
+    const QWidget& window = ancestors.isEmpty() ? widget : *ancestors.first();
+    under.fill(window.palette().color(window.backgroundRole()));
+    {
+        QPainter painter(&under);
+        for (QWidget* ancestor : ancestors) {
+            const QRect area(widget.mapTo(ancestor, QPoint(0, 0)), size);
+            ancestor->render(&painter, QPoint(0, 0), QRegion(area), QWidget::RenderFlags());
+        }
+    }
+    std::unordered_map<QRgb, int> counts;
+    QRgb common = under.pixel(0, 0);
+    for (int y = 0; y < under.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        for (int x = 0; x < under.width(); ++x) {
+            if (++counts[line[x]] > counts[common]) common = line[x];
+        }
+    }
+    return QColor::fromRgb(common);
+}
+
 void setReadableLabelColour(QWidget& label, const QColor& preferred) {
-    const QWidget& back = label.parentWidget() != nullptr ? *label.parentWidget() : label;
+    const QColor colour = readableTextColour(label, preferred, backgroundUnder(label));
+    if (label.palette().color(QPalette::WindowText) == colour) return;
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText,
-                     readableTextColour(label, preferred, back.palette().color(QPalette::Window)));
+    palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);
 }
 

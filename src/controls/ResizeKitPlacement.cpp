@@ -6,6 +6,11 @@
 
 namespace termora::resizekit {
 
+std::optional<FrameMargins> knownFrame(const FrameMargins& reported) {
+    if (std::min({reported.left, reported.top, reported.right, reported.bottom}) < 0) return std::nullopt;
+    return reported;
+}
+
 std::optional<Rect> taskbarFromFreeArea(Size screen, const Rect& freeArea) {
     const int bottom = screen.height - freeArea.bottom;
     const int top = freeArea.top;

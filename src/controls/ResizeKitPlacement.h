@@ -34,6 +34,21 @@ AvailableArea availableArea(Size screen, const std::optional<Rect>& taskbar, boo
 // need not start at 0, 0); the panel is what the free area leaves out.
 AvailableArea availableAreaOnScreen(const Rect& screen, const Rect& freeArea, bool validTaskbar);
 
+// The frame a window manager draws around a window, edge by edge.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// The frame as the window system reports it, when it can be right: while a
+// window manager is still building the frame (at 1 x 1 pixels) the window
+// system reports the frame smaller than the window, with negative margins,
+// from which the window would be sized to twice its width. None then.
+std::optional<FrameMargins> knownFrame(const FrameMargins& reported);
+
 // The outer size at first show: the configured size when both values are
 // set, else the current size grown by one pixel each way; never larger than
 // the available area.

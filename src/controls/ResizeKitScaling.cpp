@@ -1,8 +1,10 @@
 #include "controls/ResizeKitScaling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace termora::resizekit {
 
@@ -102,6 +104,40 @@ bool isBlankName(std::string_view name) {
         if (static_cast<unsigned char>(c) > ' ') return false;
     }
     return true;
+}
+
+namespace {
+
+// Whether a line at this logical position begins in the first half of a
+// device pixel.
+bool lineDrawn(int position, double ratio) {
+    const double device = position * ratio;
+    return device - std::floor(device + 1e-9) < 0.5 - 1e-9;
+}
+
+// The line's position, or the one next to it (inward first) where it is drawn.
+int drawnLine(int position, double ratio, int inward) {
+    for (const int candidate : {position, position + inward, position - inward}) {
+        if (lineDrawn(candidate, ratio)) return candidate;
+    }
+    return position;
+}
+
+// The start and the length along one axis.
+std::pair<int, int> withDrawnLines(int start, int length, int origin, double ratio) {
+    const int first = drawnLine(origin + start, ratio, 1) - origin;
+    const int last = drawnLine(origin + start + length - 1, ratio, -1) - origin;
+    return {first, std::max(last - first + 1, 1)};
+}
+
+}  // namespace
+
+Bounds withWholeFrameLines(const Bounds& bounds, Point origin, double ratio) {
+    // A control too small to have a frame inside stays as it is.
+    if (bounds.width < 3 || bounds.height < 3) return bounds;
+    const auto [left, width] = withDrawnLines(bounds.left, bounds.width, origin.x, ratio);
+    const auto [top, height] = withDrawnLines(bounds.top, bounds.height, origin.y, ratio);
+    return {left, top, width, height};
 }
 
 }  // namespace termora::resizekit

@@ -73,6 +73,14 @@ std::optional<PassFactors> passFactors(Size client, const DesignMetrics& design,
 // inside.
 Bounds scaledBounds(const Bounds& reference, const PassFactors& factors);
 
+// At a device pixel ratio that is not whole (150 %), a control's edges may
+// fall inside a device pixel, and Qt leaves out a frame's line that begins in
+// the second half of one: a list would lose its bottom border. The bounds
+// moved and sized by a pixel at most so that the line of each edge (the
+// first and the last row and column) begins in the first half of a device
+// pixel; origin is where the control's parent lies in the window.
+Bounds withWholeFrameLines(const Bounds& bounds, Point origin, double ratio);
+
 // A control's font: the reference size times the font scale, truncated; 0
 // becomes 1.
 int scaledControlFontSize(int referenceSize, double fontScale);

@@ -5,12 +5,12 @@
 #include "platform/UserError.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <utility>
 
 namespace termora {
 
@@ -53,6 +53,11 @@ void setPointSize(QWidget& widget, QFont font, int size) {
     widget.setFont(font);
 }
 
+bool drawsFrame(const QWidget& control) {
+    const auto* frame = qobject_cast<const QFrame*>(&control);
+    return frame != nullptr && frame->frameShape() != QFrame::NoFrame && control.parentWidget() != nullptr;
+}
+
 resizekit::WindowBorder borderOf(const QWidget& window) {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return resizekit::WindowBorder::None;
     if (window.windowType() == Qt::Dialog) return resizekit::WindowBorder::Dialog;
@@ -68,17 +73,23 @@ std::string nameOf(const QObject& object) { return object.objectName().toStdStri
 
 }  // namespace
 
-TResizeKit::TResizeKit(QWidget* window) : QObject(window), m_window(window), m_screenSource(screenOf) {
+TResizeKit::TResizeKit(QWidget* window)
+    : QObject(window), m_window(window), m_screenSource(screenOf), m_settling(new QTimer(this)) {
     m_design.clientWidth = window->width();
     m_design.clientHeight = window->height();
     window->installEventFilter(this);
+    m_settling->setInterval(kSettlingInterval);
+    connect(m_settling, &QTimer::timeout, this, [this] {
+        if (m_placement && --m_placement->checksLeft <= 0) endFirstPlacement();
+        else settleFirstPlacement();
+    });
 }
 
 void TResizeKit::setFormPos(TResizeFormPos pos) {
     if (pos == m_formPos) return;
     m_formPos = pos;
     if (m_loaded) {
-        const QSize outer = m_window->frameGeometry().size();
+        const QSize outer = m_window->size().grownBy(knownFrame());
         placeWindow({outer.width(), outer.height()});
     }
 }
@@ -130,34 +141,38 @@ void TResizeKit::load() {
 
     // Qt gives fonts in points at the screen's resolution already; only the
     // pixel bounds need the compensation.
-    const resizekit::AxisFactors layout =
-        resizekit::loadLayoutFactors(resizekit::resolutionFactors(m_design, m_resolution), borderOf(*m_window),
-                                     {m_size.formWidth, m_size.formHeight}, m_window->isMaximized());
-    for (QWidget* control : trackedControls()) {
-        if (m_design.usable()) setBounds(*control, resizekit::compensatedBounds(boundsOf(*control), layout));
-        const bool parentFont = followsParentFont(*control);
-        m_records.push_back({control, boundsOf(*control), boundsOf(*control), pointSizeOf(control->font()),
-                             control->font().pointSize(), parentFont, parentFont});
-    }
+    m_layout = resizekit::loadLayoutFactors(resizekit::resolutionFactors(m_design, m_resolution), borderOf(*m_window),
+                                            {m_size.formWidth, m_size.formHeight}, m_window->isMaximized());
+    for (QWidget* control : trackedControls()) recordDesigned(*control);
 
     m_window->windowHandle()->installEventFilter(this);
     connect(m_window->windowHandle(), &QWindow::screenChanged, this, &TResizeKit::followScreen);
     followScreen(m_window->screen());
 }
 
+TResizeKit::Record& TResizeKit::recordDesigned(QWidget& control) {
+    if (m_design.usable()) setBounds(control, resizekit::compensatedBounds(boundsOf(control), m_layout));
+    const bool parentFont = followsParentFont(control);
+    return m_records.emplace_back(Record{&control, boundsOf(control), boundsOf(control), pointSizeOf(control.font()),
+                                         control.font().pointSize(), parentFont, parentFont});
+}
+
+void TResizeKit::takeDesignedControls() {
+    if (!m_loaded) return;  // loading takes them
+    for (QWidget* control : trackedControls()) {
+        if (recordOf(control) != nullptr) continue;
+        Record& record = recordDesigned(*control);
+        if (m_enabled && m_resized) scaleControl(*control, record);
+    }
+}
+
 bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window->windowHandle()) {
-        // A window manager frames the window only once it is shown, so the
-        // first placement may not have known the frame: placed again, once,
-        // when the window first appears with its frame.
-        if (event->type() == QEvent::Expose && m_placement && m_window->windowHandle()->isExposed()) {
-            const Placement placed = *std::exchange(m_placement, std::nullopt);
-            if (m_window->windowHandle()->frameMargins() != placed.frame && !m_window->isMaximized())
-                placeWindow(placed.outer);
-        }
+        if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) settleFirstPlacement();
         return false;
     }
     if (watched != m_window) return false;
+    if (event->type() == QEvent::Move) settleFirstPlacement();
     if (event->type() == QEvent::Show) {
         load();
         if (m_enabled && !m_window->isMinimized()) windowShown();
@@ -171,17 +186,19 @@ bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
 
 void TResizeKit::windowShown() {
     if (!m_resized) {
-        const QSize outer = m_window->frameGeometry().size();
+        const QSize outer = m_window->size().grownBy(knownFrame());
         const resizekit::Size size = resizekit::firstShowSize({outer.width(), outer.height()}, sizesOnScreen(),
                                                               availableArea(m_screenSource(*m_window)));
+        m_placement = Placement{size, reportedFrame(), kSettlingChecks};
         placeWindow(size);
-        m_placement = Placement{size, m_window->windowHandle()->frameMargins()};
+        m_settling->start();
     }
     // Showing again after being minimized or hidden counts as a size change.
     runPass(m_window->size());
 }
 
 void TResizeKit::windowResized() {
+    settleFirstPlacement();
     if (!m_fixedSize) {
         // The frame around the window may be known only now.
         applySizeLimits();
@@ -268,7 +285,12 @@ void TResizeKit::scaleControl(QWidget& control, Record& record) {
     // font from Qt; only controls with a font of their own are set.
     if (m_resizeFont && record.fontSize && !record.savedParentFont && !m_noResizeFntList.contains(nameOf(control)))
         setPointSize(control, control.font(), resizekit::scaledControlFontSize(*record.fontSize, m_factors.fontScale));
-    setBounds(control, resizekit::scaledBounds(record.reference, m_factors));
+    resizekit::Bounds bounds = resizekit::scaledBounds(record.reference, m_factors);
+    if (drawsFrame(control)) {
+        const QPoint origin = control.parentWidget()->mapTo(m_window, QPoint(0, 0));
+        bounds = resizekit::withWholeFrameLines(bounds, {origin.x(), origin.y()}, m_window->devicePixelRatio());
+    }
+    setBounds(control, bounds);
     record.current = boundsOf(control);
     record.currentFontSize = control.font().pointSize();
 }
@@ -295,7 +317,8 @@ void TResizeKit::applySizeLimits() {
         m_window->setMaximumSize(m_ownMaximum);
         return;
     }
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QMargins known = knownFrame();
+    const QSize frame(known.left() + known.right(), known.top() + known.bottom());
     QSize minimum = m_ownMinimum;
     const resizekit::SizeSettings sizes = sizesOnScreen();
     if (sizes.hasMinimum()) minimum = QSize(sizes.formMinWidth, sizes.formMinHeight) - frame;
@@ -333,22 +356,64 @@ resizekit::AvailableArea TResizeKit::availableArea(const Screen& screen) const {
 }
 
 resizekit::Rect TResizeKit::outerRect(const Screen& screen) const {
-    const QRect frame = m_window->frameGeometry();
-    const resizekit::Rect desktop = rectOf(frame);
+    const resizekit::Rect desktop = rectOf(m_window->geometry().marginsAdded(knownFrame()));
     return {desktop.left - screen.geometry.left, desktop.top - screen.geometry.top,
             desktop.right - screen.geometry.left, desktop.bottom - screen.geometry.top};
 }
 
 QSize TResizeKit::clientSizeFor(resizekit::Size outer) const {
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
-    return (QSize(outer.width, outer.height) - frame).expandedTo(QSize(0, 0));
+    return QSize(outer.width, outer.height).shrunkBy(knownFrame()).expandedTo(QSize(0, 0));
+}
+
+std::optional<QMargins> TResizeKit::reportedFrame() const {
+    const QWindow* handle = m_window->windowHandle();
+    if (handle == nullptr) return QMargins();
+    const QMargins m = handle->frameMargins();
+    if (!resizekit::knownFrame({m.left(), m.top(), m.right(), m.bottom()})) return std::nullopt;
+    return m;
+}
+
+QMargins TResizeKit::knownFrame() const { return reportedFrame().value_or(QMargins()); }
+
+void TResizeKit::settleFirstPlacement() {
+    // A window manager frames the window only after it is shown, and tells
+    // the frame a little later still, so the first placement is made again
+    // whenever a frame becomes known that it was not made with, until it
+    // was made with the window manager's frame (or for two seconds, on a
+    // desktop without one).
+    if (!m_placement || m_inSettling) return;
+    if (m_window->isMaximized() || m_window->isMinimized() || !m_window->isVisible()) {
+        endFirstPlacement();
+        return;
+    }
+    const std::optional<QMargins> frame = reportedFrame();
+    if (!frame) return;
+    if (*frame != m_placement->frame) {
+        m_placement->frame = *frame;
+        m_inSettling = true;
+        placeWindow(m_placement->outer);
+        m_inSettling = false;
+    }
+    if (!frame->isNull()) endFirstPlacement();
+}
+
+void TResizeKit::endFirstPlacement() {
+    m_placement.reset();
+    m_settling->stop();
 }
 
 void TResizeKit::moveWindow(resizekit::Point topLeft, resizekit::Size outer, const Screen& screen) {
     const QSize client = clientSizeFor(outer);
     if (m_fixedSize) m_window->setFixedSize(client);
-    else m_window->resize(client);
-    m_window->move(screen.geometry.left + topLeft.x, screen.geometry.top + topLeft.y);
+    // The window itself is placed inside the frame known here: Qt's own
+    // placing of the frame goes by a frame it may have read while the
+    // window manager was still building it.
+    // Where it stays, only its size is set: a window manager may have moved
+    // it already, and Qt tells the widget of the move a little later.
+    const QMargins frame = knownFrame();
+    const QPoint at(screen.geometry.left + topLeft.x + frame.left(), screen.geometry.top + topLeft.y + frame.top());
+    if (at == m_window->geometry().topLeft()) m_window->resize(client);
+    else m_window->setGeometry(QRect(at, client));
 }
 
 }  // namespace termora

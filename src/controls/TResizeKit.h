@@ -23,6 +23,7 @@
 #include <vector>
 
 class QScreen;
+class QTimer;
 class QWidget;
 
 namespace termora {
@@ -91,6 +92,10 @@ public:
     // controls' reference bounds. Runs by itself when the window is first
     // shown; only the first call counts.
     void load();
+    // Takes the controls made since the window was loaded (a page built when
+    // it is first shown) at the bounds they were designed with, as load
+    // takes the others, and scales them to the window's present size.
+    void takeDesignedControls();
 
 signals:
     // At the end of every scaling pass.
@@ -111,6 +116,7 @@ private:
     };
 
     void setSize(resizekit::SizeProperty property, int value);
+    Record& recordDesigned(QWidget& control);
     void windowShown();
     void windowResized();
     void runPass(QSize client);
@@ -129,6 +135,12 @@ private:
     resizekit::AvailableArea availableArea(const Screen& screen) const;
     resizekit::Rect outerRect(const Screen& screen) const;
     QSize clientSizeFor(resizekit::Size outer) const;
+    // The frame as the window system reports it, none while it cannot be
+    // right; and as far as it is known (no margins while unknown).
+    std::optional<QMargins> reportedFrame() const;
+    QMargins knownFrame() const;
+    void settleFirstPlacement();
+    void endFirstPlacement();
     void moveWindow(resizekit::Point topLeft, resizekit::Size outer, const Screen& screen);
 
     QWidget* m_window;
@@ -145,6 +157,8 @@ private:
     bool m_validTaskbar = true;
 
     resizekit::DesignMetrics m_design;
+    // The compensation load applied for the screen's resolution.
+    resizekit::AxisFactors m_layout;
     resizekit::Resolution m_resolution;
     resizekit::PassFactors m_factors;
     QString m_windowName;
@@ -162,13 +176,19 @@ private:
     QSize m_ownMaximum;
     bool m_fixedSize = false;
     QPointer<QScreen> m_followedScreen;
-    // The first placement, until the window first appears: the outer size
-    // it was given and the frame known then.
+    // The first placement, until the window manager's frame is known: the
+    // outer size it was given, the frame it was made with (none while the
+    // reported one could not be right) and the checks of the frame left.
     struct Placement {
         resizekit::Size outer;
-        QMargins frame;
+        std::optional<QMargins> frame;
+        int checksLeft = 0;
     };
+    static constexpr int kSettlingInterval = 50;  // milliseconds between checks of the frame
+    static constexpr int kSettlingChecks = 40;
     std::optional<Placement> m_placement;
+    QTimer* m_settling;
+    bool m_inSettling = false;
 };
 
 }  // namespace termora

@@ -1,10 +1,9 @@
 #include "desktopsearch/DesktopRequests.h"
 
-#include "app/LookupTerm.h"
-#include "desktopsearch/ProviderDictionary.h"
-#include "desktopsearch/QuickLookup.h"
+#include "desktopsearch/ServerSearch.h"
 #include "desktopsearch/TermoraHandOver.h"
 #include "platform/UserError.h"
+#include "search/LookupTerm.h"
 
 #include <QDBusError>
 
@@ -28,7 +27,7 @@ void openInTermoraFor(const QDBusContext& call, const std::optional<QString>& te
 std::optional<std::string> typedText(const QStringList& words) {
     // A character takes at most two UTF-16 units, and the words one blank
     // each between them: anything longer is no term.
-    const qsizetype bound = 2 * static_cast<qsizetype>(launch::kMaxTermLength);
+    const qsizetype bound = 2 * static_cast<qsizetype>(kMaxTermLength);
     qsizetype length = 0;
     for (const QString& word : words) {
         length += word.size() + 1;
@@ -39,8 +38,16 @@ std::optional<std::string> typedText(const QStringList& words) {
 
 QStringList boundedIdentifiers(const QStringList& identifiers) { return identifiers.mid(0, kMaxIdentifiers); }
 
-void openResult(const QDBusContext& call, ProviderDictionary& dictionary, const QString& key) {
-    const auto result = desktopsearch::resultForKey(dictionary.entries(), key.toStdString());
+std::optional<desktopsearch::QuickResult> givenResult(const Dictionary& dictionary, const ServerSearch& servers,
+                                                      const QString& key) {
+    const std::string text = key.toStdString();
+    std::optional<desktopsearch::QuickResult> result = desktopsearch::resultForKey(dictionary, text);
+    return result ? result : servers.resultForKey(text);
+}
+
+void openResult(const QDBusContext& call, const Dictionary& dictionary, const ServerSearch& servers,
+                const QString& key) {
+    const auto result = givenResult(dictionary, servers, key);
     if (!result) {
         call.sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No result \"%1\" in the dictionary").arg(key));
         return;

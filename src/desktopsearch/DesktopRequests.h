@@ -4,6 +4,8 @@
 // result or the text typed in Termora, answered with a D-Bus error when
 // that cannot be done.
 
+#include "desktopsearch/QuickLookup.h"
+
 #include <QDBusContext>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,8 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class Dictionary;
+class ServerSearch;
 
 // Identifiers beyond this many in one request are not answered: the
 // desktop asks for the few it shows.
@@ -27,10 +30,16 @@ std::optional<std::string> typedText(const QStringList& words);
 // The first kMaxIdentifiers identifiers.
 QStringList boundedIdentifiers(const QStringList& identifiers);
 
-// Opens Termora with the result's key looked up; a key the dictionary does
-// not hold (any more) is refused with InvalidArgs, a Termora that cannot be
-// started with Failed.
-void openResult(const QDBusContext& call, ProviderDictionary& dictionary, const QString& key);
+// The result given for a key: the dictionary's, else one the servers gave
+// lately.
+std::optional<desktopsearch::QuickResult> givenResult(const Dictionary& dictionary, const ServerSearch& servers,
+                                                      const QString& key);
+
+// Opens Termora with the result's key looked up (the window asks the
+// servers itself); a key given by neither the dictionary nor the servers
+// is refused with InvalidArgs, a Termora that cannot be started with Failed.
+void openResult(const QDBusContext& call, const Dictionary& dictionary, const ServerSearch& servers,
+                const QString& key);
 
 // Opens Termora with the text typed looked up, or only brings it to the
 // front when the text is no term the window takes.

@@ -1,27 +1,34 @@
 #include "desktopsearch/GnomeSearchProvider.h"
 
 #include "desktopsearch/DesktopRequests.h"
-#include "desktopsearch/ProviderDictionary.h"
 #include "desktopsearch/QuickLookup.h"
+#include "desktopsearch/ServerSearch.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusMetaType>
 
 namespace termora {
+namespace {
 
-GnomeSearchProvider::GnomeSearchProvider(ProviderDictionary& dictionary, QObject* parent)
-    : QObject(parent), m_dictionary(dictionary) {
+QStringList keysOf(const std::vector<desktopsearch::QuickResult>& results) {
+    QStringList keys;
+    for (const auto& result : results) keys << QString::fromStdString(result.key);
+    return keys;
+}
+
+}  // namespace
+
+GnomeSearchProvider::GnomeSearchProvider(const DictionarySource& source, ServerSearch& servers, QObject* parent)
+    : QObject(parent), m_source(source), m_servers(servers) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 
 QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
     emit called();
-    QStringList keys;
     const std::optional<std::string> typed = typedText(terms);
-    if (!typed) return keys;
-    for (const auto& result : desktopsearch::quickResults(m_dictionary.entries(), *typed)) {
-        keys << QString::fromStdString(result.key);
-    }
-    return keys;
+    if (!typed) return {};
+    return m_servers.answer(*this, *typed, desktopsearch::quickResults(m_source.current(), m_suggestions, *typed),
+                            keysOf);
 }
 
 QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
@@ -31,9 +38,9 @@ QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const
 QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identifiers) {
     emit called();
     QList<QVariantMap> metas;
-    const auto entries = m_dictionary.entries();
+    const auto dictionary = m_source.current();
     for (const QString& identifier : boundedIdentifiers(identifiers)) {
-        const auto result = desktopsearch::resultForKey(entries, identifier.toStdString());
+        const auto result = givenResult(*dictionary, m_servers, identifier);
         if (!result) continue;
         metas.append(QVariantMap{{QStringLiteral("id"), identifier},
                                  {QStringLiteral("name"), QString::fromStdString(result->key)},
@@ -44,7 +51,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
 
 void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
     emit called();
-    openResult(*this, m_dictionary, identifier);
+    openResult(*this, *m_source.current(), m_servers, identifier);
 }
 
 void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {

@@ -3,6 +3,8 @@
 // the overview asks for the keys of the words typed, then for what to show
 // of each, and opens the one chosen in Termora.
 
+#include "search/DictionarySuggestions.h"
+
 #include <QDBusContext>
 #include <QList>
 #include <QObject>
@@ -11,21 +13,23 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class DictionarySource;
+class ServerSearch;
 
 class GnomeSearchProvider : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
 public:
-    explicit GnomeSearchProvider(ProviderDictionary& dictionary, QObject* parent = nullptr);
+    GnomeSearchProvider(const DictionarySource& source, ServerSearch& servers, QObject* parent = nullptr);
 
 signals:
     // Each call, for the service's idle time.
     void called();
 
 public slots:
-    // The identifiers (keys) of the results for the words typed.
+    // The identifiers (keys) of the results for the words typed; when the
+    // dictionary has none, answered later with the servers' keys.
     QStringList GetInitialResultSet(const QStringList& terms);
     // The same for more words typed: searched afresh, which costs no more
     // than narrowing the earlier results and finds the best again.
@@ -39,7 +43,10 @@ public slots:
     void LaunchSearch(const QStringList& terms, uint timestamp);
 
 private:
-    ProviderDictionary& m_dictionary;
+    const DictionarySource& m_source;
+    ServerSearch& m_servers;
+    // Made at the first term that finds nothing.
+    DictionarySuggestions m_suggestions;
 };
 
 }  // namespace termora

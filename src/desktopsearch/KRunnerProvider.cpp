@@ -1,8 +1,9 @@
 #include "desktopsearch/KRunnerProvider.h"
 
 #include "desktopsearch/DesktopRequests.h"
-#include "desktopsearch/ProviderDictionary.h"
 #include "desktopsearch/QuickLookup.h"
+#include "desktopsearch/ServerSearch.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusError>
 #include <QDBusMetaType>
@@ -37,8 +38,27 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& act
     return argument;
 }
 
-KRunnerProvider::KRunnerProvider(ProviderDictionary& dictionary, QObject* parent)
-    : QObject(parent), m_dictionary(dictionary) {
+namespace {
+
+QList<RemoteMatch> matchesOf(const std::vector<desktopsearch::QuickResult>& results) {
+    QList<RemoteMatch> matches;
+    for (std::size_t place = 0; place < results.size(); ++place) {
+        const auto& result = results[place];
+        const QString key = QString::fromStdString(result.key);
+        matches.append(RemoteMatch{key,
+                                   key,
+                                   QStringLiteral("termora"),
+                                   result.sameKey ? KRunnerProvider::kExactMatch : KRunnerProvider::kPossibleMatch,
+                                   desktopsearch::relevance(place, result.sameKey),
+                                   {{QStringLiteral("subtext"), QString::fromStdString(result.description)}}});
+    }
+    return matches;
+}
+
+}  // namespace
+
+KRunnerProvider::KRunnerProvider(const DictionarySource& source, ServerSearch& servers, QObject* parent)
+    : QObject(parent), m_source(source), m_servers(servers) {
     qDBusRegisterMetaType<RemoteMatch>();
     qDBusRegisterMetaType<QList<RemoteMatch>>();
     qDBusRegisterMetaType<RemoteAction>();
@@ -52,21 +72,10 @@ QList<RemoteAction> KRunnerProvider::Actions() {
 
 QList<RemoteMatch> KRunnerProvider::Match(const QString& query) {
     emit called();
-    QList<RemoteMatch> matches;
     const std::optional<std::string> typed = typedText({query});
-    if (!typed) return matches;
-    const auto results = desktopsearch::quickResults(m_dictionary.entries(), *typed);
-    for (std::size_t place = 0; place < results.size(); ++place) {
-        const auto& result = results[place];
-        const QString key = QString::fromStdString(result.key);
-        matches.append(RemoteMatch{key,
-                                   key,
-                                   QStringLiteral("termora"),
-                                   result.sameKey ? kExactMatch : kPossibleMatch,
-                                   desktopsearch::relevance(place, result.sameKey),
-                                   {{QStringLiteral("subtext"), QString::fromStdString(result.description)}}});
-    }
-    return matches;
+    if (!typed) return {};
+    return m_servers.answer(*this, *typed, desktopsearch::quickResults(m_source.current(), m_suggestions, *typed),
+                            matchesOf);
 }
 
 void KRunnerProvider::Run(const QString& matchId, const QString& actionId) {
@@ -75,7 +84,7 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No action \"%1\"").arg(actionId));
         return;
     }
-    openResult(*this, m_dictionary, matchId);
+    openResult(*this, *m_source.current(), m_servers, matchId);
 }
 
 }  // namespace termora

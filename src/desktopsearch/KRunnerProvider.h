@@ -2,6 +2,8 @@
 // KRunner's interface for runners over D-Bus (org.kde.krunner1): a match
 // for each key of the text typed, and the one chosen opened in Termora.
 
+#include "search/DictionarySuggestions.h"
+
 #include <QDBusArgument>
 #include <QDBusContext>
 #include <QList>
@@ -12,7 +14,8 @@
 
 namespace termora {
 
-class ProviderDictionary;
+class DictionarySource;
+class ServerSearch;
 
 // One match, (sssida{sv}): identifier, text, icon name, kind of match,
 // relevance and further properties ("subtext", the line below the text).
@@ -46,7 +49,7 @@ public:
     static constexpr int kPossibleMatch = 30;
     static constexpr int kExactMatch = 100;
 
-    explicit KRunnerProvider(ProviderDictionary& dictionary, QObject* parent = nullptr);
+    KRunnerProvider(const DictionarySource& source, ServerSearch& servers, QObject* parent = nullptr);
 
 signals:
     // Each call, for the service's idle time.
@@ -55,13 +58,17 @@ signals:
 public slots:
     // No actions beside the matches: running one opens it in Termora.
     QList<RemoteAction> Actions();
-    // The matches for the text typed, the key typed as an exact match.
+    // The matches for the text typed, the key typed as an exact match; when
+    // the dictionary has none, answered later with the servers' keys.
     QList<RemoteMatch> Match(const QString& query);
     // Opens Termora with the match's key looked up.
     void Run(const QString& matchId, const QString& actionId);
 
 private:
-    ProviderDictionary& m_dictionary;
+    const DictionarySource& m_source;
+    ServerSearch& m_servers;
+    // Made at the first term that finds nothing.
+    DictionarySuggestions m_suggestions;
 };
 
 }  // namespace termora

@@ -1,5 +1,7 @@
 #include "desktopsearch/ProviderOptions.h"
 
+#include "platform/CommandLineOptions.h"
+
 #include <charconv>
 
 namespace termora::desktopsearch {
@@ -17,26 +19,35 @@ const char* const kProviderUsage =
     "  --help               show this help\n"
     "  --version            show the program's name and version\n";
 
+namespace {
+
+enum Place : std::size_t { kIdleExit, kHelp, kVersion };
+
+constexpr options::Option kOptions[] = {{"idle-exit", true}, {"help", false, 'h'}, {"version"}};
+
+}  // namespace
+
 ProviderParseResult parseProviderArguments(const std::vector<std::string>& args) {
+    const options::Parsed parsed = options::parse(args, kOptions);
+    if (!parsed.error.empty()) return ProviderParseResult::failure(parsed.error);
+    if (!parsed.operands.empty())
+        return ProviderParseResult::failure("unknown argument \"" + parsed.operands.front() + "\"");
     ProviderOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+    for (const options::Found& found : parsed.options) {
+        if (found.option == kHelp) {
             options.help = true;
-        } else if (arg == "--version") {
+        } else if (found.option == kVersion) {
             options.version = true;
-        } else if (arg == "--idle-exit") {
-            if (i + 1 >= args.size()) return {std::nullopt, "--idle-exit needs a value"};
-            const std::string& value = args[++i];
+        } else {
+            const std::string& value = found.value;
             long long seconds = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
             if (ec != std::errc() || end != value.data() + value.size() || seconds < 1 ||
                 seconds > kMaxIdleExit.count()) {
-                return {std::nullopt, "--idle-exit takes a number of seconds from 1 to 86400, not \"" + value + "\""};
+                return ProviderParseResult::failure("--idle-exit takes a number of seconds from 1 to 86400, not \"" +
+                                                    value + "\"");
             }
             options.idleExit = std::chrono::seconds(seconds);
-        } else {
-            return {std::nullopt, "unknown argument \"" + arg + "\""};
         }
     }
     return {options, {}};

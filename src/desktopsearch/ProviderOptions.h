@@ -2,6 +2,8 @@
 // The command line of termora-search-provider, the service the desktop's
 // search starts over D-Bus; read without side effects.
 
+#include "platform/CommandLineOptions.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -22,11 +24,7 @@ struct ProviderOptions {
     bool operator==(const ProviderOptions&) const = default;
 };
 
-// The options, or a one-line usage error in error.
-struct ProviderParseResult {
-    std::optional<ProviderOptions> options;
-    std::string error;
-};
+using ProviderParseResult = options::Result<ProviderOptions>;
 
 ProviderParseResult parseProviderArguments(const std::vector<std::string>& args);
 

@@ -7,7 +7,8 @@
 
 #include "desktopsearch/GnomeSearchProvider.h"
 #include "desktopsearch/KRunnerProvider.h"
-#include "desktopsearch/ProviderDictionary.h"
+#include "desktopsearch/ServerSearch.h"
+#include "store/DictionarySource.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -23,13 +24,16 @@ class ProviderService : public QObject {
 public:
     ProviderService(QDBusConnection connection, std::chrono::milliseconds idleExit, QObject* parent = nullptr);
 
-    // Serves both interfaces and takes the bus name; the reason in error
-    // when that fails (another one holds the name).
-    bool publish(QString& error);
+    // Serves both interfaces and takes the bus name. Throws UserError with
+    // the reason when that fails (another one holds the name).
+    void publish();
 
 private slots:
     // The bus went away (the session ended): nobody can call any more.
     void busDisconnected();
+    // Names the lines of the user's files that cannot be loaded where the
+    // session keeps the service's messages.
+    void reportUnloadedLines();
 
 private:
     // After the idle time: gives the name back first, so that a search that
@@ -38,7 +42,13 @@ private:
     void endWhenIdle();
 
     QDBusConnection m_connection;
-    ProviderDictionary m_dictionary;
+    // The built-in entries and the user's, read again when the user's files
+    // change, so that an entry added in the window is found by the next
+    // search without waiting for the service to end.
+    DictionarySource m_dictionary;
+    // The user's DICT servers, asked when the dictionary has no key; made
+    // before the interfaces and ended after them.
+    ServerSearch m_servers;
     GnomeSearchProvider m_gnome;
     KRunnerProvider m_krunner;
     QTimer m_idle;

@@ -4,6 +4,9 @@
 #include "base/VersionLine.h"
 #include "desktopsearch/ProviderOptions.h"
 #include "desktopsearch/ProviderService.h"
+#include "platform/FileDescriptor.h"
+#include "platform/StandardError.h"
+#include "platform/UserError.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -15,10 +18,11 @@
 
 int main(int argc, char** argv) {
     using namespace termora;
+    posixio::failWritesInsteadOfSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = desktopsearch::parseProviderArguments(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "termora-search-provider: %s (see --help)\n", parsed.error.c_str());
+        tellOnStandardError("termora-search-provider", parsed.error + " (see --help)");
         return 2;
     }
     if (parsed.options->help || parsed.options->version) {
@@ -30,13 +34,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "termora-search-provider: cannot reach the session bus: %s\n",
-                     qPrintable(bus.lastError().message()));
+        tellOnStandardError("termora-search-provider",
+                            "cannot reach the session bus: " + bus.lastError().message().toStdString());
         return 1;
     }
     ProviderService service(bus, parsed.options->idleExit);
-    if (QString error; !service.publish(error)) {
-        std::fprintf(stderr, "termora-search-provider: %s\n", qPrintable(error));
+    try {
+        service.publish();
+    } catch (const UserError& error) {
+        tellOnStandardError("termora-search-provider", error.text().toStdString());
         return 1;
     }
     return app.exec();

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -105,6 +107,12 @@ std::string DictConnection::readLine() {
         if (got == 0) throw DictError(m_name + ": closed the connection before its answer was complete");
         m_buffer.append(chunk, static_cast<std::size_t>(got));
         m_bytesLeft -= static_cast<std::size_t>(got);
+        // dictd writes an answer in pieces and holds each back until the
+        // one before is acknowledged (Nagle's rule); a delayed acknowledgement
+        // would cost some 40 ms per answer. The system clears the flag again
+        // as it sees fit, so it is set after every read.
+        const int quick = 1;
+        ::setsockopt(m_socket.get(), IPPROTO_TCP, TCP_QUICKACK, &quick, sizeof quick);
     }
 }
 

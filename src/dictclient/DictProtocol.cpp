@@ -11,7 +11,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isControl(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0); }
+// A tab shows as blank space.
+bool isControl(char32_t c) { return c != '\t' && utf8::isControl(c); }
 
 // Characters that make a parameter need quotes (RFC 2229 2.2: an atom
 // holds no blank, quote or backslash).
@@ -97,6 +98,12 @@ std::string shownText(std::string_view bytes) {
         }
     }
     return text;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace termora::dictclient

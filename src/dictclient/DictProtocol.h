@@ -42,6 +42,10 @@ std::vector<std::string> lineParameters(std::string_view line);
 // has a second one put before it ("dot-stuffing"), which is taken away.
 std::string_view unstuffedLine(std::string_view line);
 
+// Equality ignoring the case of A to Z, as DICT servers compare words and
+// schemes.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // The text made safe to show: sequences that are no UTF-8 become U+FFFD,
 // control characters (C0 but the tab, DEL, C1) are left out.
 std::string shownText(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "dictclient/ServerAddress.h"
 
+#include "dictclient/DictProtocol.h"
+
 #include <arpa/inet.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@ ParsedAddress refused(std::string problem) { return {std::nullopt, std::move(pro
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isHostNameCharacter(char c) { return isAsciiLetter(c) || isDigit(c) || c == '-' || c == '.'; }
-char lowerAscii(char c) { return isAsciiLetter(c) ? static_cast<char>(c | 0x20) : c; }
 
 // A host name of labels separated by dots, none empty, none beginning or
 // ending with a hyphen.
@@ -39,11 +40,6 @@ bool isHostName(std::string_view host) {
 bool isDatabaseCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte > 0x20 && byte != 0x7F && c != '"' && c != '\'' && c != '\\' && c != '/' && c != ':';
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 // An IPv6 address in brackets, as addresses write it before a port.
@@ -68,7 +64,7 @@ ParsedAddress parseServerAddress(std::string_view text) {
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     const std::size_t schemeEnd = text.find("://");
     if (schemeEnd != std::string_view::npos) {
-        if (!equalIgnoringCase(text.substr(0, schemeEnd + 3), kScheme)) {
+        if (!equalIgnoringAsciiCase(text.substr(0, schemeEnd + 3), kScheme)) {
             return refused("not a DICT server's address (dict://server/database)");
         }
         text.remove_prefix(schemeEnd + 3);

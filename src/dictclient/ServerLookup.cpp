@@ -8,6 +8,20 @@
 namespace termora::dictclient {
 namespace {
 
+// Defines the first words matched that the term's own definitions do not
+// hold already; what was defined before a failure is kept.
+void defineMatches(DictSession& session, ServerAnswer& answer, const std::string& term, std::size_t most) {
+    std::size_t defined = 0;
+    for (const Match& match : answer.prefixMatches) {
+        if (defined == most) return;
+        if (equalIgnoringAsciiCase(match.word, term)) continue;
+        ++defined;
+        for (Definition& definition : session.define(match.database, match.word)) {
+            answer.definitions.push_back(std::move(definition));
+        }
+    }
+}
+
 void askServer(ServerAnswer& answer, const std::string& term, const LookupOptions& options,
                Clock::time_point deadline) {
     try {
@@ -15,6 +29,7 @@ void askServer(ServerAnswer& answer, const std::string& term, const LookupOption
         answer.definitions = session.define(answer.server.database, term);
         if (options.prefixMatches) {
             answer.prefixMatches = session.match(answer.server.database, kPrefixStrategy, term);
+            defineMatches(session, answer, term, options.definedMatches);
         }
         session.quit();
     } catch (const DictError& error) {

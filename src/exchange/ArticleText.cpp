@@ -1,17 +1,12 @@
 #include "exchange/ArticleText.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace termora::exchange {
 namespace {
-
-// Characters, not bytes: a continuation byte of UTF-8 takes no column.
-std::size_t columns(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
 
 std::vector<std::string_view> words(std::string_view text) {
     std::vector<std::string_view> found;
@@ -37,7 +32,7 @@ void appendWrapped(std::string& out, std::string_view text, std::string_view fir
     std::string_view indent = firstIndent;
     std::size_t used = 0;  // columns on the line, indent included; 0 before its first word
     for (const std::string_view word : words(text)) {
-        const std::size_t wordColumns = columns(word);
+        const std::size_t wordColumns = utf8::length(word);
         if (used != 0 && used + 1 + wordColumns > width) {
             out += '\n';
             indent = nextIndent;
@@ -45,7 +40,7 @@ void appendWrapped(std::string& out, std::string_view text, std::string_view fir
         }
         if (used == 0) {
             out.append(indent);
-            used = columns(indent);
+            used = utf8::length(indent);
         } else {
             out += ' ';
             ++used;

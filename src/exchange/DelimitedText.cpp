@@ -1,5 +1,6 @@
 #include "exchange/DelimitedText.h"
 
+#include "platform/CsvRecords.h"
 #include "store/KeyRules.h"
 
 #include <array>
@@ -22,19 +23,6 @@ std::string tableOf(const EntrySource& entries, const std::function<void(std::st
     return text;
 }
 
-void appendCsvField(std::string& text, std::string_view field) {
-    if (field.find_first_of(",\"") == std::string_view::npos) {
-        text.append(field);
-        return;
-    }
-    text += '"';
-    for (const char c : field) {
-        if (c == '"') text += '"';
-        text += c;
-    }
-    text += '"';
-}
-
 }  // namespace
 
 std::string tsvText(const EntrySource& entries) {
@@ -47,7 +35,7 @@ std::string csvText(const EntrySource& entries) {
     return tableOf(entries, [](std::string& text, const Row& row) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i != 0) text += ',';
-            appendCsvField(text, row[i]);
+            csv::appendField(text, row[i]);
         }
         text += "\r\n";
     });

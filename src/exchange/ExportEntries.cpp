@@ -1,6 +1,7 @@
 #include "exchange/ExportEntries.h"
 
 #include "exchange/ExportError.h"
+#include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7
 
 // The key as a message can quote it.
 std::string quotedKey(const Entry& entry) {
-    std::string shown = cp1252::isValidUtf8(entry.key) ? entry.key : cp1252::toUtf8(entry.key);
+    std::string shown = utf8::isValid(entry.key) ? entry.key : cp1252::toUtf8(entry.key);
     std::replace_if(shown.begin(), shown.end(), isControl, '?');
     return "\"" + shown + "\"";
 }
@@ -21,14 +22,14 @@ void checkText(const Entry& entry, std::string_view text) {
     if (std::any_of(text.begin(), text.end(), isControl)) {
         throw ExportError("The entry " + quotedKey(entry) + " holds a control character and cannot be exported");
     }
-    if (!cp1252::isValidUtf8(text)) {
+    if (!utf8::isValid(text)) {
         throw ExportError("The entry " + quotedKey(entry) + " is not UTF-8 and cannot be exported");
     }
 }
 
 void checkDescriptionText(std::string_view what, std::string_view text, bool linesAllowed) {
     const auto unfit = [&](char c) { return isControl(c) && !(linesAllowed && c == '\n'); };
-    if (std::any_of(text.begin(), text.end(), unfit) || !cp1252::isValidUtf8(text)) {
+    if (std::any_of(text.begin(), text.end(), unfit) || !utf8::isValid(text)) {
         throw ExportError("The dictionary's " + std::string(what) + " is not " +
                           (linesAllowed ? "text" : "one line of text") + " and cannot be exported");
     }

@@ -118,9 +118,39 @@ ContextRanking::ContextRanking(const std::vector<const std::vector<DictionaryMea
     }
 }
 
+namespace {
+
+// A slot of the table for a hash: FNV-1a's low bits are mixed with its high
+// ones first.
+std::size_t slotOf(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+}
+
+}  // namespace
+
+ContextRanking::WordFacts* ContextRanking::findByHash(std::uint64_t hash) const {
+    const std::size_t mask = m_byHash.size() - 1;
+    for (std::size_t at = slotOf(hash, mask);; at = (at + 1) & mask) {
+        const HashSlot& slot = m_byHash[at];
+        if (slot.facts == nullptr || slot.hash == hash) return slot.facts;
+    }
+}
+
 void ContextRanking::readText(std::string_view text, const std::vector<std::string>& shortForms) {
     m_shortForms.insert(shortForms.begin(), shortForms.end());
-    for (auto& [word, facts] : m_words) m_byHash.emplace(wordHash(word), &facts);
+    // At most half full, so that a search for a word not there ends soon.
+    std::size_t size = 16;
+    while (size < 2 * m_words.size()) size *= 2;
+    m_byHash.assign(size, HashSlot{});
+    for (auto& [word, facts] : m_words) {
+        const std::uint64_t hash = wordHash(word);
+        // Two words of one hash: the first keeps the slot.
+        for (std::size_t at = slotOf(hash, size - 1);; at = (at + 1) & (size - 1)) {
+            HashSlot& slot = m_byHash[at];
+            if (slot.facts == nullptr) slot = {hash, &facts};
+            if (slot.hash == hash) break;
+        }
+    }
     // Each word's hash as it is read, and the hash without its last byte,
     // for a plural "s" (singular()).
     std::uint64_t hash = kHashStart, withoutLast = kHashStart;
@@ -137,12 +167,12 @@ void ContextRanking::readText(std::string_view text, const std::vector<std::stri
             continue;
         }
         if (length >= 2) {
-            auto found = m_byHash.find(hash);
-            if (found == m_byHash.end() && length > 3 && last == 's' && beforeLast != 's' && beforeLast != 'u' &&
+            WordFacts* found = findByHash(hash);
+            if (found == nullptr && length > 3 && last == 's' && beforeLast != 's' && beforeLast != 'u' &&
                 beforeLast != 'i') {
-                found = m_byHash.find(withoutLast);
+                found = findByHash(withoutLast);
             }
-            if (found != m_byHash.end()) ++found->second->inText;
+            if (found != nullptr) ++found->inText;
         }
         hash = withoutLast = kHashStart;
         length = 0;

@@ -46,8 +46,14 @@ private:
     };
     std::unordered_map<std::string, WordFacts> m_words;
     // The same words by their hash (wordHash), for counting them in a text
-    // without making a string of each of its words.
-    std::unordered_map<std::uint64_t, WordFacts*> m_byHash;
+    // without making a string of each of its words: an open-addressing table
+    // of a power-of-two size, as the text's every word asks it once or twice.
+    struct HashSlot {
+        std::uint64_t hash = 0;
+        WordFacts* facts = nullptr;  // nullptr: the slot is free
+    };
+    std::vector<HashSlot> m_byHash;
+    WordFacts* findByHash(std::uint64_t hash) const;
     std::unordered_set<std::string> m_shortForms;
     std::size_t m_meanings = 0;
 };

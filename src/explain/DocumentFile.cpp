@@ -70,7 +70,8 @@ DocumentText textDocument(std::string_view bytes, const std::string& name) {
 DocumentText readByReader(Kind kind, int fd, const std::string& name, const std::string& readerProgram,
                           const ReadingLimits& limits) {
     const char* format = kind == Kind::Pdf ? "pdf" : kind == Kind::Office ? "office" : "html";
-    ReaderOutcome outcome = runReader(readerProgram, {"--format", format}, fd, limits.maxBytes, limits.timeout);
+    ReaderOutcome outcome =
+        runReader(readerProgram, {"--format", format}, fd, limits.maxBytes, limits.timeout, limits.stopRequested);
     using Ending = ReaderOutcome::Ending;
     switch (outcome.ending) {
         case Ending::Done: break;
@@ -79,6 +80,7 @@ DocumentText readByReader(Kind kind, int fd, const std::string& name, const std:
             fail(name, "reading it took longer than " +
                            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits.timeout).count()) +
                            " s and was stopped");
+        case Ending::Stopped: fail(name, "reading it was stopped");
         case Ending::TooMuchText: fail(name, "holds more than " + megabytes(limits.maxBytes) + " of text");
         case Ending::Crashed:
             fail(name, "the document reader failed on it (signal " + std::to_string(outcome.signal) +
@@ -146,10 +148,15 @@ DocumentText readDocument(const std::string& path, const std::string& readerProg
 }
 
 Glossary explainDocument(const DocumentText& document, const MeaningSource& source) {
-    if (document.markup == MarkupKind::Plain) return explainText(document.text, source);
+    return *explainDocument(document, source, [](std::size_t, std::size_t) { return true; });
+}
+
+std::optional<Glossary> explainDocument(const DocumentText& document, const MeaningSource& source,
+                                        const ExplainProgress& progress) {
+    if (document.markup == MarkupKind::Plain) return explainText(document.text, source, progress);
     std::string prose = document.text;
     blankMarkup(prose, document.markup);
-    return explainText(prose, source);
+    return explainText(prose, source, progress);
 }
 
 }  // namespace termora::explain

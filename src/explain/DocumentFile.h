@@ -11,9 +11,12 @@
 #include "explain/Glossary.h"
 #include "explain/MarkupText.h"
 #include "explain/MeaningSource.h"
+#include "explain/TextExplanation.h"
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +31,9 @@ public:
 struct ReadingLimits {
     std::size_t maxBytes = std::size_t{100} * 1000 * 1000;  // of the file and of its text
     std::chrono::milliseconds timeout{60'000};              // for the document reader
+    // Asked while the document reader runs: true stops it (the user's
+    // Cancel), and the reading fails as stopped.
+    std::function<bool()> stopRequested;
 };
 
 struct DocumentText {
@@ -47,5 +53,8 @@ DocumentText documentFromBytes(std::string bytes, const std::string& name, const
 
 // The glossary of a document: its markup blanked, then explainText.
 Glossary explainDocument(const DocumentText& document, const MeaningSource& source);
+// As above, told of its progress (TextExplanation.h): nothing when stopped.
+std::optional<Glossary> explainDocument(const DocumentText& document, const MeaningSource& source,
+                                        const ExplainProgress& progress);
 
 }  // namespace termora::explain

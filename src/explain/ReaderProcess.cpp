@@ -38,7 +38,8 @@ std::string firstLine(const std::string& said) { return said.substr(0, said.find
 }  // namespace
 
 ReaderOutcome runReader(const std::string& program, const std::vector<std::string>& arguments, int input,
-                        std::size_t maxText, std::chrono::milliseconds timeout) {
+                        std::size_t maxText, std::chrono::milliseconds timeout,
+                        const std::function<bool()>& stopRequested) {
     ReaderOutcome outcome;
     Pipe out, err;
     if (!out.read->isOpen() || !err.read->isOpen()) {
@@ -76,8 +77,15 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
             stopped = true;
             break;
         }
+        if (stopRequested && stopRequested()) {
+            outcome.ending = ReaderOutcome::Ending::Stopped;
+            stopped = true;
+            break;
+        }
         pollfd fds[2] = {{outOpen ? out.read->get() : -1, POLLIN, 0}, {errOpen ? err.read->get() : -1, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, static_cast<int>(left));
+        // A stop asked for is seen within a tenth of a second.
+        const auto wait = stopRequested ? std::min<long long>(left, 100) : left;
+        const int ready = ::poll(fds, 2, static_cast<int>(wait));
         if (ready < 0 && errno != EINTR) {
             outcome.ending = ReaderOutcome::Ending::Crashed;
             outcome.signal = SIGKILL;

@@ -54,7 +54,7 @@ std::optional<DecodedText> decodeText(std::string_view bytes) {
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     if (!looksLikeText(bytes)) return std::nullopt;
-    if (cp1252::isValidUtf8(bytes)) return DecodedText{std::string(bytes), "UTF-8"};
+    if (utf8::isValid(bytes)) return DecodedText{std::string(bytes), "UTF-8"};
     return DecodedText{cp1252::toUtf8(bytes), "Windows-1252"};
 }
 

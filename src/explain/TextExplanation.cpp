@@ -67,8 +67,16 @@ std::size_t definitionFor(const ShortFormFacts& facts, std::size_t offset) {
 }  // namespace
 
 Glossary explainText(std::string_view text, const MeaningSource& source) {
+    return *explainText(text, source, [](std::size_t, std::size_t) { return true; });
+}
+
+std::optional<Glossary> explainText(std::string_view text, const MeaningSource& source,
+                                    const ExplainProgress& progress) {
     const std::vector<Occurrence> occurrences = findShortForms(text);
     const auto facts = gather(text, occurrences);
+    const std::size_t steps = 2 * facts.size();
+    std::size_t done = 0;
+    if (!progress(done, steps)) return std::nullopt;
 
     std::vector<std::vector<DictionaryMeaning>> meanings;
     meanings.reserve(facts.size());
@@ -76,6 +84,7 @@ Glossary explainText(std::string_view text, const MeaningSource& source) {
     for (const auto& [shortForm, f] : facts) {
         meanings.push_back(source.meaningsOf(shortForm));
         lists.push_back(&meanings.back());
+        if (!progress(++done, steps)) return std::nullopt;
     }
     ContextRanking ranking(lists);
     std::vector<std::string> shortForms;
@@ -87,6 +96,7 @@ Glossary explainText(std::string_view text, const MeaningSource& source) {
     for (const auto& [shortForm, f] : facts) {
         const std::vector<DictionaryMeaning>& held = meanings[index++];
         std::vector<RankedMeaning> ranked = ranking.rank(held, shortForm);
+        if (!progress(++done, steps)) return std::nullopt;
         if (f.definitions.empty()) {
             GlossaryEntry entry;
             entry.shortForm = shortForm;

@@ -5,6 +5,9 @@
 #include "explain/Glossary.h"
 #include "explain/MeaningSource.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace termora::explain {
@@ -16,5 +19,15 @@ namespace termora::explain {
 // twice differently has a row for each definition, with the uses from it on
 // (the uses before the first, with the first).
 Glossary explainText(std::string_view text, const MeaningSource& source);
+
+// Told, between short forms, how many steps of how many are done (each
+// short form asks the source once and is ranked once); answers false to
+// stop the reading, which then returns nothing. A program reading a long
+// text on a worker shows its progress and lets the user stop it.
+using ExplainProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// As above, told of its progress: nothing when progress answered false.
+std::optional<Glossary> explainText(std::string_view text, const MeaningSource& source,
+                                    const ExplainProgress& progress);
 
 }  // namespace termora::explain

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <optional>
@@ -25,26 +23,20 @@ QString withSeparator(QString dir) {
     return dir;
 }
 
-// A folder others cannot put things into: the base of the private folder
-// when it is not the shared temporary folder.
+// A folder others cannot put things into: the runtime folder the session
+// gives the user.
 bool isOwnClosedFolder(const QString& path) {
     struct stat info {};
     return QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
            S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// $TMPDIR as Qt reads it, or /tmp when that names no folder we may write in.
-QString sharedTempBase() {
-    const QString base = QDir::tempPath();
-    const bool usable = QDir::isAbsolutePath(base) && QDir(base) != QDir::root() && QFileInfo(base).isDir() &&
-                        ::access(QFile::encodeName(base).constData(), W_OK | X_OK) == 0;
-    return usable ? base : QStringLiteral("/tmp");
-}
-
 QString privateFolderPath() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isOwnClosedFolder(runtime)) return QDir(runtime).filePath(QStringLiteral("termora"));
-    return QDir(sharedTempBase()).filePath(QStringLiteral("termora-%1").arg(::geteuid()));
+    // Not the shared temporary folder ($TMPDIR, /tmp): another user could
+    // make or move a folder of that name there first.
+    return QFile::decodeName(QByteArray::fromStdString(userCacheFolder())) + QStringLiteral("temporary");
 }
 
 std::optional<QString> privateFolderProblem(const QString& folder) {
@@ -72,42 +64,6 @@ QString userConfigDir() {
 QString userDataDir() {
     // One rule with termora-lookup, which finds the folder without Qt.
     return QFile::decodeName(QByteArray::fromStdString(userDataFolder()));
-}
-
-QStringList userFilesToWatch(const QString& dataFolder) {
-    QString nearest = QDir::cleanPath(dataFolder);
-    while (!QFileInfo(nearest).isDir() && nearest != QDir::rootPath()) nearest = QFileInfo(nearest).path();
-    QStringList paths{nearest};
-    const QString dictionaries = QDir::cleanPath(dataFolder + QStringLiteral("dictionaries"));
-    if (QFileInfo(dictionaries).isDir()) {
-        paths.append(dictionaries);
-        for (const QString& name : QDir(dictionaries).entryList(QDir::Files)) {
-            paths.append(dictionaries + QLatin1Char('/') + name);
-        }
-    }
-    const QString newTxt = QDir::cleanPath(dataFolder + QStringLiteral("New.txt"));
-    if (QFileInfo::exists(newTxt)) paths.append(newTxt);
-    return paths;
-}
-
-void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder) {
-    const QStringList wantedPaths = userFilesToWatch(dataFolder);
-    const QSet<QString> wanted(wantedPaths.begin(), wantedPaths.end());
-    QStringList gone;
-    QSet<QString> watched;
-    for (const QString& path : watcher.files() + watcher.directories()) {
-        if (wanted.contains(path)) {
-            watched.insert(path);
-        } else {
-            gone.append(path);
-        }
-    }
-    QStringList added;
-    for (const QString& path : wantedPaths) {
-        if (!watched.contains(path)) added.append(path);
-    }
-    if (!gone.isEmpty()) watcher.removePaths(gone);
-    if (!added.isEmpty()) watcher.addPaths(added);
 }
 
 void makeFolderFor(const QString& filePath) { QDir().mkpath(QFileInfo(filePath).absolutePath()); }

@@ -4,9 +4,6 @@
 // configuration and data folders, temporary files in a private folder.
 
 #include <QString>
-#include <QStringList>
-
-class QFileSystemWatcher;
 
 namespace termora::paths {
 
@@ -28,29 +25,15 @@ QString userConfigDir();
 // $XDG_DATA_HOME/termora/.
 QString userDataDir();
 
-// What a watcher of the user's own files in the data folder (with its
-// trailing separator) looks at to see them change: the folder, or while it
-// is missing the nearest folder above it, where it will appear; New.txt and
-// dictionaries/ when they are there, and each file in dictionaries/ (a
-// folder's watch sees files come and go, not what is written into them).
-QStringList userFilesToWatch(const QString& dataFolder);
-
-// Makes the watcher watch userFilesToWatch(dataFolder), no more and no
-// less. A path it watches already keeps its watch, so that no change to it
-// goes unseen while the others are added.
-void watchUserFiles(QFileSystemWatcher& watcher, const QString& dataFolder);
-
 // Creates the folder that is to hold the file, when missing, so that a
 // first write succeeds. A failure shows in the write that follows.
 void makeFolderFor(const QString& filePath);
 
 // The path of the named file in the user's private temporary folder:
-// $XDG_RUNTIME_DIR/termora/ or, without a usable runtime folder,
-// termora-<uid>/ under the temporary folder ($TMPDIR, or /tmp when that is
-// unusable). The folder is made with mode 0700 when missing and checked on
-// every call. Throws UserError "Cannot create file \"%s\". %s" with the
-// file's path when the folder cannot be made or is not a real folder of
-// this user.
+// $XDG_RUNTIME_DIR/termora/ or, without a usable runtime folder, temporary/
+// in the user's cache folder ($XDG_CACHE_HOME/termora/temporary/). The folder is made with mode 0700 when missing and
+// checked on every call. Throws UserError "Cannot create file \"%s\". %s" with the file's path when the folder cannot
+// be made or is not a real folder of this user.
 QString tempFile(const QString& name);
 
 // The user's home directory, where the record export writes SA.txt.

@@ -5,6 +5,7 @@
 #include "platform/ServiceSlot.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -27,6 +28,16 @@ public:
 
     // An open-file dialog; an empty text when nothing was chosen.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A save-file dialog (it asks before a file is replaced); an empty text
+    // when nothing was chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A save-file dialog offering several filters ("Name (*.ext)"), the first
+    // chosen at first; the path and the filter chosen, or an empty path.
+    struct SaveChoice {
+        QString path;
+        QString filter;
+    };
+    virtual SaveChoice saveFileChoosingFilter(QWidget* parent, const QString& title, const QStringList& filters) = 0;
 
     // Runs a modal window and returns its result code.
     virtual int exec(QDialog& dialog) = 0;
@@ -37,6 +48,8 @@ public:
     void message(QWidget* parent, const QString& text, Kind kind) override;
     QString input(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    SaveChoice saveFileChoosingFilter(QWidget* parent, const QString& title, const QStringList& filters) override;
     int exec(QDialog& dialog) override;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/FileDescriptor.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -21,6 +22,11 @@ int FileDescriptor::close() {
     m_fd = -1;
     // On Linux the descriptor is gone even when close reports EINTR.
     return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+void failWritesInsteadOfSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int writeAll(int fd, std::string_view bytes) {

@@ -36,6 +36,12 @@ private:
     int m_fd;
 };
 
+// Makes a write past the file size limit (ulimit -f) or into a pipe nobody
+// reads fail with EFBIG or EPIPE instead of ending the process (SIGXFSZ,
+// SIGPIPE), so that the program says what happened and leaves no file cut
+// short. Each program calls it first.
+void failWritesInsteadOfSignals();
+
 // Writes all bytes: 0, or the errno of the failing write.
 int writeAll(int fd, std::string_view bytes);
 

@@ -2,7 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "platform/UserError.h"
-#include "platform/Windows1252.h"
+#include "platform/Utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ QString keepUnreadableCopy(const QString& path, const QByteArray& bytes) {
 
 bool isReadableStoreText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.contains('\0') ||
-        !cp1252::isValidUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        !utf8::isValid(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
         return false;
     }
     for (const QByteArray& rawLine : textfile::splitLines(bytes)) {

@@ -4,17 +4,14 @@
 #include "platform/UserError.h"
 
 #include <QFile>
-#include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,76 +30,57 @@ std::optional<QString> notRegularReason(const struct stat& info) {
     return notRegularFileReason();
 }
 
-// The file a save really writes: the end of a link chain when the path is a
-// link and links are followed; the path itself otherwise (and when the link
-// leads nowhere yet).
-QByteArray fileToReplace(const QByteArray& path, bool followLink) {
-    if (!followLink) return path;
-    char* resolved = ::realpath(path.constData(), nullptr);
-    if (resolved == nullptr) return path;
-    QByteArray target(resolved);
-    std::free(resolved);
-    return target;
-}
-
-// A new file beside the target with a name nobody can predict, created
-// exclusively. Returns the descriptor, or -1 with errno set.
-int createNewFileBeside(const QByteArray& target, QByteArray& newName) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        newName = target + '.';
-        for (int i = 0; i < 8; ++i) newName += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
-        const int fd = ::open(newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 void writeThenReplace(const QString& path, const QByteArray& bytes, bool followLink) {
     const auto fail = [&](const QString& reason) { return UserError(cannotCreateFileMessage(path, reason)); };
-    const QByteArray target = fileToReplace(QFile::encodeName(path), followLink);
-
-    // An existing file keeps its permissions; what is not a regular file is
-    // not replaced (unless links are replaced rather than followed).
+    const QByteArray name = QFile::encodeName(path);
+    // What is not a regular file is not replaced; a link is followed to the
+    // file it names, or else removed first, so that it cannot redirect the
+    // write (the private folder it stands in is this user's alone).
     struct stat old {};
-    const bool exists = (followLink ? ::stat(target.constData(), &old) : ::lstat(target.constData(), &old)) == 0;
-    const bool replacedAnyway = !followLink && S_ISLNK(old.st_mode);
-    if (exists && !replacedAnyway) {
-        if (const auto reason = notRegularReason(old)) throw fail(*reason);
+    if ((followLink ? ::stat(name.constData(), &old) : ::lstat(name.constData(), &old)) == 0) {
+        if (!followLink && S_ISLNK(old.st_mode)) {
+            if (::unlink(name.constData()) != 0) throw fail(systemReason(errno));
+        } else if (const auto reason = notRegularReason(old)) {
+            throw fail(*reason);
+        }
     }
-
-    QByteArray newName;
-    posixio::FileDescriptor file(createNewFileBeside(target, newName));
-    if (!file.isOpen()) throw fail(systemReason(errno));
-    const auto failAndRemove = [&](int code) {
-        ::unlink(newName.constData());
-        return fail(systemReason(code));
-    };
-    // The user's own file keeps its permissions; one found in the temporary
-    // folder may have been planted there with any.
-    if (followLink && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0) throw failAndRemove(errno);
-    int code = posixio::writeAll(file.get(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (code == 0 && ::fsync(file.get()) != 0) code = errno;
-    if (code == 0) code = file.close();
-    if (code != 0) throw failAndRemove(code);
-    if (::rename(newName.constData(), target.constData()) != 0) throw failAndRemove(errno);
+    // The new file has no name until it is complete and renamed over the
+    // old one, and it keeps the old one's permissions.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail(file.errorString());
+    // A write cut short (a full disk, the file size limit) reports no error
+    // by itself: the rest is written again until the failure shows.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw fail(reason);
+        }
+        written += count;
+    }
+    if (!file.commit()) throw fail(file.errorString());
 }
 
 }  // namespace
 
-QList<QByteArray> splitLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
+template <typename Text>
+QList<Text> splitLines(const Text& text) {
+    QList<Text> lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size()) lines.append(bytes.mid(start));
+    if (start < text.size()) lines.append(text.mid(start));
     return lines;
 }
+
+template QList<QByteArray> splitLines(const QByteArray&);
+template QList<QString> splitLines(const QString&);
 
 QByteArray joinLinesCrLf(const QList<QByteArray>& lines) {
     QByteArray out;

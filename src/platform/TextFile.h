@@ -15,7 +15,9 @@
 
 namespace termora::textfile {
 
-QList<QByteArray> splitLines(const QByteArray& bytes);
+// The lines of bytes or of text decoded already.
+template <typename Text>
+QList<Text> splitLines(const Text& text);
 QByteArray joinLinesCrLf(const QList<QByteArray>& lines);
 
 // Reason given for a path that holds a fifo, a device or a socket.

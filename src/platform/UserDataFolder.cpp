@@ -29,4 +29,8 @@ std::string userDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share")
 
 std::string userCacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
+std::string userStateFolder() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
+
+std::string userConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+
 }  // namespace termora::paths

@@ -1,8 +1,87 @@
 #include "platform/Utf8.h"
 
 #include <array>
+#include <cstdio>
 
 namespace termora::utf8 {
+namespace {
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// "\x1b" for a byte or an ASCII character, "\u0085" for any other character.
+void appendEscape(std::string& out, unsigned value, bool byte) {
+    char text[16];
+    if (byte || value < 0x80) {
+        std::snprintf(text, sizeof text, "\\x%02x", value);
+    } else {
+        std::snprintf(text, sizeof text, "\\u%04x", value);
+    }
+    out += text;
+}
+
+}  // namespace
+
+std::optional<char32_t> decode(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    std::size_t extra = 0;
+    char32_t value = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        ++pos;
+        return std::nullopt;
+    }
+    if (text.size() - pos <= extra) {
+        ++pos;
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i <= extra; ++i) {
+        if (!isContinuation(text[pos + i])) {
+            ++pos;
+            return std::nullopt;
+        }
+        value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    }
+    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++pos;
+        return std::nullopt;
+    }
+    pos += extra + 1;
+    return value;
+}
+
+bool isValid(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!decode(text, pos)) return false;
+    }
+    return true;
+}
+
+std::size_t length(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += isContinuation(byte) ? 0 : 1;
+    return count;
+}
+
+std::string_view prefix(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if (!isContinuation(text[at]) && seen++ == count) break;
+    }
+    return text.substr(0, at);
+}
 
 void append(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -22,46 +101,29 @@ void append(std::string& out, char32_t c) {
     }
 }
 
-std::optional<char32_t> decode(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        ++pos;
-        return std::nullopt;
-    }
-    if (pos + static_cast<std::size_t>(extra) >= text.size()) {
-        ++pos;
-        return std::nullopt;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto cont = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-        if ((cont & 0xC0) != 0x80) {
-            ++pos;
-            return std::nullopt;
+bool isControl(char32_t scalar) { return scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F); }
+
+std::string codeOf(char32_t scalar) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(scalar));
+    return text;
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const auto scalar = decode(text, pos);
+        if (!scalar) {
+            appendEscape(out, static_cast<unsigned char>(text[start]), true);
+        } else if (isControl(*scalar)) {
+            appendEscape(out, static_cast<unsigned>(*scalar), false);
+        } else {
+            out.append(text.substr(start, pos - start));
         }
-        value = (value << 6) | (cont & 0x3F);
     }
-    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
-    if (value < kSmallest[static_cast<std::size_t>(extra)] || value > 0x10FFFF ||
-        (value >= 0xD800 && value <= 0xDFFF)) {
-        ++pos;
-        return std::nullopt;
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    return value;
+    return out;
 }
 
 }  // namespace termora::utf8

@@ -76,12 +76,4 @@ Conversion fromUtf8(std::string_view text) {
     return result;
 }
 
-bool isValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (!utf8::decode(text, pos)) return false;
-    }
-    return true;
-}
-
 }  // namespace termora::cp1252

@@ -33,8 +33,4 @@ struct Conversion {
 };
 Conversion fromUtf8(std::string_view utf8);
 
-// True when the text is well-formed UTF-8 (no stray, overlong or surrogate
-// sequences).
-bool isValidUtf8(std::string_view text);
-
 }  // namespace termora::cp1252

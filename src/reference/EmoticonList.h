@@ -1,6 +1,6 @@
 #pragma once
 // The chat emoticons of the emoticon page, in the page's order: each with
-// its name and the text shortcuts that produce it (one to five).
+// its name, its picture and the text shortcuts that produce it (one to five).
 
 #include <array>
 #include <cstddef>
@@ -10,6 +10,7 @@ namespace termora::reference {
 
 struct Emoticon {
     std::string_view name;
+    std::string_view picture;                   // resources/emoticons/PICTURE.svg
     std::array<std::string_view, 5> shortcuts;  // unused places are empty
 
     std::size_t shortcutCount() const {
@@ -20,35 +21,35 @@ struct Emoticon {
 };
 
 inline constexpr std::array<Emoticon, 28> kEmoticons = {{
-    {"Smile", {":-)", ":)", ":]", "=)"}},
-    {"Tongue", {":-P", ":P", ":-p", ":p", "=P"}},
-    {"Wink", {";-)", ";)"}},
-    {"Grin", {":-D", ":D", "=D"}},
-    {"Curly Lips", {":3"}},
-    {"Kiss", {":-*", ":*"}},
-    {"Grumpy", {">:(", ">:-("}},
-    {"Glasses", {"8-)", "8)", "B-)", "B)"}},
-    {"Sunglasses", {"8-|", "8|", "B-|", "B|"}},
-    {"Upset", {">:O", ">:-O", ">:o", ">:-o"}},
-    {"Confused", {"o.O", "O.o"}},
-    {"Shark", {"(^^^)"}},
-    {"Gasp", {":-O", ":O", ":-o", ":o"}},
-    {"Pacman", {":v"}},
-    {"Squint", {"-_-"}},
-    {"Devil", {"3:)", "3:-)"}},
-    {"Unsure", {":/", ":-/", ":\\", ":-\\"}},
-    {"Frown", {":-(", ":(", ":[", "=("}},
-    {"Cry", {":'("}},
+    {"Smile", "smile", {":-)", ":)", ":]", "=)"}},
+    {"Tongue", "tongue", {":-P", ":P", ":-p", ":p", "=P"}},
+    {"Wink", "wink", {";-)", ";)"}},
+    {"Grin", "grin", {":-D", ":D", "=D"}},
+    {"Curly Lips", "curly-lips", {":3"}},
+    {"Kiss", "kiss", {":-*", ":*"}},
+    {"Grumpy", "grumpy", {">:(", ">:-("}},
+    {"Glasses", "glasses", {"8-)", "8)", "B-)", "B)"}},
+    {"Sunglasses", "sunglasses", {"8-|", "8|", "B-|", "B|"}},
+    {"Upset", "upset", {">:O", ">:-O", ">:o", ">:-o"}},
+    {"Confused", "confused", {"o.O", "O.o"}},
+    {"Shark", "shark", {"(^^^)"}},
+    {"Gasp", "gasp", {":-O", ":O", ":-o", ":o"}},
+    {"Pacman", "pacman", {":v"}},
+    {"Squint", "squint", {"-_-"}},
+    {"Devil", "devil", {"3:)", "3:-)"}},
+    {"Unsure", "unsure", {":/", ":-/", ":\\", ":-\\"}},
+    {"Frown", "frown", {":-(", ":(", ":[", "=("}},
+    {"Cry", "cry", {":'("}},
     // Named after Ada Lovelace.
-    {"Ada", {":ada:"}},
-    {"Robot", {":|]"}},
-    {"Heart", {"<3"}},
-    {"Angel", {"O:)", "O:-)"}},
-    {"Kiki", {"^_^"}},
-    {"Penguin", {"<(\")"}},
-    {"42", {":42:"}},
-    {"Thumb Up", {"(Y)"}},
-    {"Poop", {":poop:"}},
+    {"Ada", "ada", {":ada:"}},
+    {"Robot", "robot", {":|]"}},
+    {"Heart", "heart", {"<3"}},
+    {"Angel", "angel", {"O:)", "O:-)"}},
+    {"Kiki", "kiki", {"^_^"}},
+    {"Penguin", "penguin", {"<(\")"}},
+    {"42", "42", {":42:"}},
+    {"Thumb Up", "thumb-up", {"(Y)"}},
+    {"Poop", "poop", {":poop:"}},
 }};
 
 }  // namespace termora::reference

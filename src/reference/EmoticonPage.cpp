@@ -1,19 +1,17 @@
 #include "reference/EmoticonPage.h"
 
+#include "controls/PaletteIcon.h"
 #include "reference/EmoticonList.h"
-#include "reference/EmoticonPictures.h"
 #include "ui_EmoticonPage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
 #include <algorithm>
+
+// The pictures are compiled into this library; a static library must register them.
+static void initEmoticonPictures() { Q_INIT_RESOURCE(emoticons); }
 
 namespace termora {
 namespace {
@@ -21,36 +19,8 @@ namespace {
 constexpr int kNameColumn = 0;
 constexpr int kFirstShortcutColumn = 1;
 
-// An emoticon's picture, drawn when the list first shows it, at the size
-// and pixel density the screen asks for, and kept for later paints.
-class EmoticonPictureEngine : public QIconEngine {
-public:
-    explicit EmoticonPictureEngine(std::size_t row) : m_row(row) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = std::min(size.width(), size.height());
-        const int scale = std::max(1, (side + reference::kEmoticonPictureSize - 1) / reference::kEmoticonPictureSize);
-        const QString key = QStringLiteral("termora-emoticon-%1-%2").arg(m_row).arg(scale);
-        QPixmap picture;
-        if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap::fromImage(reference::emoticonPicture(m_row, scale));
-            picture.setDevicePixelRatio(1);  // the icon sets the ratio it is drawn at
-            QPixmapCache::insert(key, picture);
-        }
-        return picture;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new EmoticonPictureEngine(m_row); }
-
-private:
-    std::size_t m_row;
-};
+// The pictures are drawn 16 pixels square at the design resolution.
+constexpr int kPictureSize = 16;
 
 QTableWidgetItem* readOnlyItem(std::string_view text) {
     auto* item = new QTableWidgetItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
@@ -61,6 +31,7 @@ QTableWidgetItem* readOnlyItem(std::string_view text) {
 }  // namespace
 
 EmoticonPage::EmoticonPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::EmoticonPage>()) {
+    initEmoticonPictures();
     ui->setupUi(this);
     fillList();
 
@@ -85,13 +56,13 @@ void EmoticonPage::fillList() {
     list.verticalHeader()->hide();
     // A bold header for the selected row would cut "Shortcut 1" short.
     list.horizontalHeader()->setHighlightSections(false);
-    list.verticalHeader()->setDefaultSectionSize(
-        std::max(list.fontMetrics().height(), reference::kEmoticonPictureSize) + 4);
-    list.setIconSize(QSize(reference::kEmoticonPictureSize, reference::kEmoticonPictureSize));
+    list.verticalHeader()->setDefaultSectionSize(std::max(list.fontMetrics().height(), kPictureSize) + 4);
+    list.setIconSize(QSize(kPictureSize, kPictureSize));
     for (std::size_t row = 0; row < reference::kEmoticons.size(); ++row) {
         const reference::Emoticon& emoticon = reference::kEmoticons[row];
         QTableWidgetItem* caption = readOnlyItem(emoticon.name);
-        caption->setIcon(QIcon(new EmoticonPictureEngine(row)));
+        caption->setIcon(paletteIcon(QStringLiteral(":/emoticons/%1.svg")
+                                         .arg(QLatin1StringView(emoticon.picture.data(), emoticon.picture.size()))));
         list.setItem(int(row), kNameColumn, caption);
         for (std::size_t i = 0; i < emoticon.shortcutCount(); ++i)
             list.setItem(int(row), kFirstShortcutColumn + int(i), readOnlyItem(emoticon.shortcuts[i]));

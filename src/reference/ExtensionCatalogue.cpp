@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "platform/UserError.h"
 #include "platform/Windows1252.h"
+#include "platform/Windows1252Text.h"
 #include "reference/ExtensionCategories.h"
 #include "reference/ZipReader.h"
 
@@ -19,10 +20,6 @@ bool lessIgnoringCase(const QByteArray& a, const QByteArray& b) {
     });
 }
 
-QString display(const QByteArray& bytes) {
-    return QString::fromStdString(cp1252::toUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
-}
-
 }  // namespace
 
 QList<ExtensionRow> catalogueRows(const QByteArray& memberText) {
@@ -32,8 +29,8 @@ QList<ExtensionRow> catalogueRows(const QByteArray& memberText) {
     rows.reserve(lines.size());
     for (const QByteArray& line : lines) {
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0) rows.append({display(line), QString()});
-        else rows.append({display(line.left(equals)), display(line.mid(equals + 1))});
+        if (equals < 0) rows.append({cp1252::toText(line), QString()});
+        else rows.append({cp1252::toText(line.left(equals)), cp1252::toText(line.mid(equals + 1))});
     }
     return rows;
 }

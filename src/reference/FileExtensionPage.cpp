@@ -68,14 +68,17 @@ void FileExtensionPage::setUpCategoryList() {
 
 void FileExtensionPage::layOutCategories() {
     // Four columns filled top to bottom, as a multi-column list box, each a
-    // quarter of the width; the rows are sized so that every category is in
-    // view. Laid out again whenever the window's scaling changes the list's
-    // size or font.
+    // quarter of the width, and as many rows as four columns need, each an
+    // equal share of the height: a shorter row would let more rows fit in a
+    // column and leave the fourth one empty. Rounded down, as four wider
+    // columns would not fit and the list would scroll a column aside to
+    // bring the last one into view. Laid out again whenever the window's
+    // scaling changes the list's size or font.
     QListWidget& list = *ui->ListBox1;
     const int rows = (int(reference::kExtensionCategories.size()) + kCategoryColumns - 1) / kCategoryColumns;
-    const int inner = 2 * list.frameWidth();
-    list.setGridSize(QSize((list.width() - inner + kCategoryColumns - 1) / kCategoryColumns,
-                           std::min(list.fontMetrics().height() + 2, (list.height() - inner) / rows)));
+    const QSize inside = list.viewport()->size();
+    // The list begins a further column where a row would reach the bottom.
+    list.setGridSize(QSize(inside.width() / kCategoryColumns, std::max((inside.height() - 1) / rows, 1)));
 }
 
 bool FileExtensionPage::eventFilter(QObject* watched, QEvent* event) {

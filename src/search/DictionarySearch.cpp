@@ -2,19 +2,48 @@
 
 #include "search/EntrySearch.h"
 #include "store/KeyOrder.h"
+#include "store/KeyRules.h"
 
 #include <algorithm>
 
 namespace termora {
+namespace {
 
-std::vector<DictionaryHit> findInKeyOrder(const PackedEntries& builtIn, const OwnEntries* own, std::string_view text,
-                                          SearchMethod method, bool sameLength) {
+// The user's hits in key order; what the search and the sort read of the
+// set is asked for first (a set read from a cache part by part reads it then).
+std::vector<RecordNumber> findOwn(const OwnEntries& own, std::string_view text, SearchMethod method, bool sameLength) {
+    if (text.empty()) return {};
+    const PackedEntries& entries = own.entries();
+    RecordNumber first = 0;
+    RecordNumber end = entries.count();
+    if (method == SearchMethod::Exact && text != kFullListingCode) {
+        // Exact scans the table of the text's initial alone.
+        const auto table = static_cast<std::size_t>(bucketOfKey(lowerAsciiLetters(text)));
+        first = entries.tableStarts[table];
+        end = entries.tableStarts[table + 1];
+    }
+    own.readScanned(method == SearchMethod::ContainingText ? ScannedPart::Expansions
+                    : method == SearchMethod::Anagram      ? ScannedPart::AnagramKeys
+                                                           : ScannedPart::Keys,
+                    first, end);
+    std::vector<RecordNumber> hits = findRecords(entries, text, method, sameLength);
+    own.readRecords(hits);
+    if (sortWalksKeyOrder(entries, hits)) own.readKeyOrder();
+    sortByKey(entries, hits);
+    return hits;
+}
+
+}  // namespace
+
+std::vector<DictionaryHit> findInKeyOrder(const Dictionary& dictionary, std::string_view text, SearchMethod method,
+                                          bool sameLength) {
+    const PackedEntries& builtIn = dictionary.builtIn();
+    const OwnEntries* own = dictionary.own();
     std::vector<RecordNumber> builtInHits = findRecords(builtIn, text, method, sameLength);
     std::vector<RecordNumber> ownHits;
     if (own != nullptr) {
         std::erase_if(builtInHits, [&](RecordNumber r) { return own->replaces(r); });
-        ownHits = findRecords(own->entries(), text, method, sameLength);
-        sortByKey(own->entries(), ownHits);
+        ownHits = findOwn(*own, text, method, sameLength);
     }
     sortByKey(builtIn, builtInHits);
 

@@ -1,6 +1,7 @@
 #include "search/EntrySearch.h"
 
 #include "search/ByteScan.h"
+#include "search/Wildcards.h"
 #include "store/Galloping.h"
 #include "store/KeyRules.h"
 
@@ -21,17 +22,18 @@ RecordNumber recordAt(std::span<const std::uint32_t> starts, RecordNumber from, 
 }
 
 // Records whose lowered text (between starts, each ended by a zero byte)
-// holds q. One scan over all texts; a match running over a text's end
-// belongs to no record, and after a hit the scan goes on with the next text.
+// holds q; the first start is that of record first. One scan over all
+// texts; a match running over a text's end belongs to no record, and after
+// a hit the scan goes on with the next text.
 void appendContaining(std::string_view lowered, std::span<const std::uint32_t> starts, std::string_view q,
-                      std::vector<RecordNumber>& hits) {
+                      std::vector<RecordNumber>& hits, RecordNumber first = 0) {
     const std::string_view texts = lowered.substr(0, starts.back());
     const ByteFinder finder(q);
     RecordNumber record = 0;
     for (std::size_t at = finder.find(texts, starts.front()); at != std::string_view::npos;) {
         record = recordAt(starts, record, at);
         const std::size_t end = starts[record + 1] - 1;
-        if (at + q.size() <= end) hits.push_back(record);
+        if (at + q.size() <= end) hits.push_back(first + record);
         if (++record == starts.size() - 1) return;
         at = finder.find(texts, starts[record]);
     }
@@ -43,6 +45,39 @@ void appendExact(const PackedEntries& entries, std::string_view q, std::vector<R
         const std::string_view key = entries.loweredKey(r);
         if (key.size() >= q.size() && std::memcmp(key.data(), q.data(), q.size()) == 0) hits.push_back(r);
     }
+}
+
+// Exact and Related with wildcards: the records whose lowered keys the
+// pattern matches at their start (Exact) or anywhere (Related). Exact visits
+// the table of the text's first character, or every table when that is a
+// wildcard. Only keys that hold the text's longest run without wildcards are
+// tried, found by one scan as Related finds a plain text; a text of
+// wildcards only asks no more than a length.
+void appendWildcardKeys(const PackedEntries& entries, std::string_view q, bool exact, std::vector<RecordNumber>& hits) {
+    RecordNumber first = 0;
+    RecordNumber last = entries.count();
+    if (exact && !hasWildcards(q.substr(0, 1))) {
+        const auto table = static_cast<std::size_t>(bucketOfKey(q));
+        first = entries.tableStarts[table];
+        last = entries.tableStarts[table + 1];
+    }
+    const WildcardPattern pattern(q);
+    const std::string_view run = pattern.longestLiteralRun();
+    if (run.empty()) {
+        // Wildcards only: the keys that are long enough.
+        for (RecordNumber r = first; r < last; ++r) {
+            if (entries.loweredKey(r).size() >= pattern.shortestMatch()) hits.push_back(r);
+        }
+        return;
+    }
+    const std::size_t tried = hits.size();
+    appendContaining(entries.lowered, entries.keyStarts.subspan(first, last - first + 1), run, hits, first);
+    const auto unmatched =
+        std::remove_if(hits.begin() + static_cast<std::ptrdiff_t>(tried), hits.end(), [&](RecordNumber r) {
+            const std::string_view key = entries.loweredKey(r);
+            return exact ? !pattern.matchesStartOf(key) : !pattern.occursIn(key);
+        });
+    hits.erase(unmatched, hits.end());
 }
 
 // IsAnagramMatch with the text's letters counted once: a key fits when no
@@ -77,9 +112,15 @@ std::vector<RecordNumber> findRecords(const PackedEntries& entries, std::string_
     // step by step would copy the hits of a common term several times over.
     if (method != SearchMethod::Exact) hits.reserve(entries.count());
     const std::string q = lowerAsciiLetters(text);
+    const bool wildcards = hasWildcards(q);
     switch (method) {
-        case SearchMethod::Exact: appendExact(entries, q, hits); break;
-        case SearchMethod::Related: appendContaining(entries.lowered, entries.keyStarts, q, hits); break;
+        case SearchMethod::Exact:
+            wildcards ? appendWildcardKeys(entries, q, true, hits) : appendExact(entries, q, hits);
+            break;
+        case SearchMethod::Related:
+            wildcards ? appendWildcardKeys(entries, q, false, hits)
+                      : appendContaining(entries.lowered, entries.keyStarts, q, hits);
+            break;
         case SearchMethod::ContainingText: appendContaining(entries.lowered, entries.expansionStarts, q, hits); break;
         case SearchMethod::Anagram: appendAnagrams(entries, q, sameLength, hits); break;
     }
@@ -88,6 +129,11 @@ std::vector<RecordNumber> findRecords(const PackedEntries& entries, std::string_
         for (RecordNumber r = 0; r < entries.count(); ++r) hits.push_back(r);
     }
     return hits;
+}
+
+bool sortWalksKeyOrder(const PackedEntries& entries, std::span<const RecordNumber> records) {
+    return records.size() >= entries.count() / 16 &&
+           std::adjacent_find(records.begin(), records.end(), std::greater_equal<>()) == records.end();
 }
 
 void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records) {
@@ -101,7 +147,7 @@ void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records)
     // Many hits of one method arrive in record order, each once: marked, they
     // come out of the key order as it stands, records with equal keys in
     // record order as a stable sort leaves them.
-    if (std::adjacent_find(records.begin(), records.end(), std::greater_equal<>()) == records.end()) {
+    if (sortWalksKeyOrder(entries, records)) {
         std::vector<bool> hit(entries.count());
         for (const RecordNumber r : records) hit[r] = true;
         auto next = records.begin();

@@ -20,7 +20,9 @@ std::vector<RecordNumber> findRecords(const PackedEntries& entries, std::string_
                                       bool sameLength);
 
 // Stable sort of record numbers in the result list's key order: the same
-// order as sorting the records' keys with keyLess.
+// order as sorting the records' keys with keyLess. It reads the key ranks of
+// the records, and the whole key order when sortWalksKeyOrder.
 void sortByKey(const PackedEntries& entries, std::vector<RecordNumber>& records);
+bool sortWalksKeyOrder(const PackedEntries& entries, std::span<const RecordNumber> records);
 
 }  // namespace termora

@@ -5,29 +5,22 @@
 
 namespace termora {
 
-Dictionary::Dictionary(const AcronymStore& builtIn, std::span<const UserEntry> userEntries)
-    : Dictionary(builtIn,
-                 userEntries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn.entries(), userEntries)) {}
+Dictionary::Dictionary(const PackedEntries& builtIn, std::unique_ptr<const OwnEntries> own)
+    : m_builtIn(builtIn), m_own(std::move(own)) {}
 
-Dictionary::Dictionary(const AcronymStore& builtIn, std::unique_ptr<const OwnEntries> own)
-    : m_builtIn(builtIn), m_own(std::move(own)) {
-    if (m_own) m_ownStore = std::make_unique<const AcronymStore>(m_own->entries());
-}
+Dictionary::Dictionary(const PackedEntries& builtIn, std::span<const UserEntry> userEntries)
+    : Dictionary(builtIn, userEntries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn, userEntries)) {}
 
-const TSL& Dictionary::record(DictionaryHit hit) const {
-    return hit.own ? m_ownStore->record(hit.record) : m_builtIn.record(hit.record);
-}
-
-const TSL* Dictionary::findKey(std::string_view key) const {
-    if (m_ownStore) {
-        if (const TSL* own = m_ownStore->findKey(key)) return own;
+std::optional<DictionaryHit> Dictionary::findKey(std::string_view key) const {
+    if (m_own) {
+        if (const auto own = firstRecordWithKey(m_own->entries(), key)) return DictionaryHit{*own, true};
     }
-    return m_builtIn.findKey(key);
+    if (const auto builtIn = firstRecordWithKey(m_builtIn, key)) return DictionaryHit{*builtIn, false};
+    return std::nullopt;
 }
 
-std::size_t Dictionary::ownMeaningsFrom(const TSL& record) const {
-    const auto number = m_ownStore ? m_ownStore->recordNumber(record) : std::nullopt;
-    return number ? m_own->ownMeaningsFrom(*number) : std::string::npos;
+std::size_t Dictionary::ownMeaningsFrom(DictionaryHit hit) const {
+    return hit.own ? m_own->ownMeaningsFrom(hit.record) : std::string::npos;
 }
 
 }  // namespace termora

@@ -36,4 +36,13 @@ std::vector<std::string_view> splitMeanings(std::string_view expansion) {
     return meanings;
 }
 
+bool holdsMarker(std::string_view text) {
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > open + 1 && end < text.size() && text[end] == '>') return true;
+    }
+    return false;
+}
+
 }  // namespace termora

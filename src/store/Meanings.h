@@ -16,4 +16,7 @@ std::vector<std::string_view> splitMeanings(std::string_view expansion);
 // meanings.
 bool opensWithMarker(std::string_view expansion);
 
+// True when the text holds a meaning marker anywhere: "<", digits, ">".
+bool holdsMarker(std::string_view text);
+
 }  // namespace termora

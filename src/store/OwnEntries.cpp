@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -232,21 +233,24 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
             m_ownFrom.push_back(ownFrom[e]);
         }
     }
+    std::copy_if(m_replacedBy.begin(), m_replacedBy.end(), std::back_inserter(m_replacedRecords),
+                 [](RecordNumber replaced) { return replaced != kNone; });
+    std::sort(m_replacedRecords.begin(), m_replacedRecords.end());
     m_parts.entries = m_set->entries();
     m_parts.replacedBy = m_replacedBy;
     m_parts.ownFrom = m_ownFrom;
+    m_parts.replaced = m_replacedRecords;
     markReplaced();
 }
 
-OwnEntries::OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts, std::shared_ptr<const void> storage)
-    : m_storage(std::move(storage)), m_parts(parts), m_replaced(builtIn.count()) {
+OwnEntries::OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts,
+                       std::shared_ptr<const OwnEntriesReader> reader)
+    : m_reader(std::move(reader)), m_parts(parts), m_replaced(builtIn.count()) {
     markReplaced();
 }
 
 void OwnEntries::markReplaced() {
-    for (const RecordNumber replaced : m_parts.replacedBy) {
-        if (replaced != kNone) m_replaced[replaced] = true;
-    }
+    for (const RecordNumber replaced : m_parts.replaced) m_replaced[replaced] = true;
 }
 
 std::optional<RecordNumber> OwnEntries::replacedRecord(RecordNumber own) const {

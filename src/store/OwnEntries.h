@@ -20,18 +20,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace termora {
-
-// A hit of a search over both sets: a record of the built-in set or of the
-// user's.
-struct DictionaryHit {
-    RecordNumber record = 0;
-    bool own = false;
-    bool operator==(const DictionaryHit&) const = default;
-};
 
 // The built-in record a user's key joins, or nothing for a key of the user's own.
 std::optional<RecordNumber> builtInRecordFor(const PackedEntries& builtIn, std::string_view key);
@@ -46,22 +39,68 @@ struct OwnEntriesParts {
     PackedEntries entries;
     std::span<const RecordNumber> replacedBy;
     std::span<const std::uint32_t> ownFrom;
+    // The built-in records replaced, ascending.
+    std::span<const RecordNumber> replaced;
     int addedKeys = 0;
     int addedMeanings = 0;
+};
+
+// What a search reads of every record it passes over: the lowered keys
+// (Exact, Related), the lowered expansions (Containing Text), or the anagram
+// keys with their letter sets (Anagram).
+enum class ScannedPart { Keys, Expansions, AnagramKeys };
+
+// Reads the parts of a set kept in a file (UserEntriesCache.h) as the
+// searches come to them, and keeps the bytes they view. Each call makes the
+// parts named readable: read, found to be the bytes that were written and to
+// lie inside the set; a part read stays. It throws OwnEntriesUnreadable when
+// the file no longer holds them (cut short or changed since it was opened).
+class OwnEntriesReader {
+public:
+    virtual ~OwnEntriesReader() = default;
+    virtual void readScanned(ScannedPart part, RecordNumber first, RecordNumber end) const = 0;
+    // What is read of the records a search found: their keys and
+    // expansions, key ranks, stripped lengths, the built-in records they
+    // replace and where the user's meanings begin.
+    virtual void readRecords(std::span<const RecordNumber> records) const = 0;
+    virtual void readKeyOrder() const = 0;
+};
+
+class OwnEntriesUnreadable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class OwnEntries {
 public:
     // Joins and packs the user's entries.
     OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries);
-    // A set made before, whose parts view bytes that storage keeps; they
-    // must suit builtIn (every replaced record one of its own).
-    OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts, std::shared_ptr<const void> storage);
+    // A set made before, whose parts view bytes that the reader keeps and
+    // reads as they are asked for; they must suit builtIn (every replaced
+    // record one of its own).
+    OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& parts,
+               std::shared_ptr<const OwnEntriesReader> reader);
     OwnEntries(const OwnEntries&) = delete;
     OwnEntries& operator=(const OwnEntries&) = delete;
 
     const PackedEntries& entries() const { return m_parts.entries; }
     const OwnEntriesParts& parts() const { return m_parts; }
+
+    // A search asks for what it will read of entries() before it reads it:
+    // the part it scans of records first up to end, then the records it
+    // found, then the key order when its sort walks it (EntrySearch.h). A set
+    // made here, or read from a cache whole, holds them all; one read part by
+    // part reads them now, and throws OwnEntriesUnreadable when the cache no
+    // longer holds them.
+    void readScanned(ScannedPart part, RecordNumber first, RecordNumber end) const {
+        if (m_reader) m_reader->readScanned(part, first, end);
+    }
+    void readRecords(std::span<const RecordNumber> records) const {
+        if (m_reader) m_reader->readRecords(records);
+    }
+    void readKeyOrder() const {
+        if (m_reader) m_reader->readKeyOrder();
+    }
 
     // True when an entry of this set replaces the built-in record.
     bool replaces(RecordNumber builtInRecord) const { return m_replaced[builtInRecord]; }
@@ -81,7 +120,8 @@ private:
     std::unique_ptr<const PackedEntrySet> m_set;
     std::vector<RecordNumber> m_replacedBy;
     std::vector<std::uint32_t> m_ownFrom;
-    std::shared_ptr<const void> m_storage;
+    std::vector<RecordNumber> m_replacedRecords;
+    std::shared_ptr<const OwnEntriesReader> m_reader;
     OwnEntriesParts m_parts;
     std::vector<bool> m_replaced;
 };

@@ -31,44 +31,58 @@ std::span<const RecordNumber> keyOrderStretch(const PackedEntries& entries, std:
     return {first, last};
 }
 
-// Each piece between two starts holds at least `least` bytes (with the one
-// that ends it) and ends inside the text.
-bool piecesFit(const PackedEntries& entries, std::span<const std::uint32_t> starts, std::uint32_t least) {
-    for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
-        if (starts[r + 1] < starts[r] || starts[r + 1] - starts[r] < least) return false;
+// Each piece between two starts of records first up to end holds at least
+// `least` bytes (with the one that ends it) and lies between from and to.
+bool piecesFit(std::span<const std::uint32_t> starts, RecordNumber first, RecordNumber end, std::uint64_t least,
+               std::uint64_t from, std::uint64_t to) {
+    if (first > end || end >= starts.size()) return false;
+    for (RecordNumber r = first; r < end; ++r) {
+        if (starts[r] < from || std::uint64_t{starts[r]} + least > starts[r + 1] || starts[r + 1] > to) return false;
     }
-    return starts.back() <= entries.text.size();
+    return true;
 }
-
-bool ascending(std::span<const std::uint32_t> starts) { return std::is_sorted(starts.begin(), starts.end()); }
 
 }  // namespace
 
-bool isWellFormed(const PackedEntries& e) {
+bool frameFits(const PackedEntries& e) {
     const std::size_t n = e.count();
-    if (e.tableStarts.front() != 0 || !ascending(e.tableStarts)) return false;
+    if (e.tableStarts.front() != 0 || !std::is_sorted(e.tableStarts.begin(), e.tableStarts.end())) return false;
     if (e.keyStarts.size() != n + 1 || e.expansionStarts.size() != n + 1 || e.anagramKeyStarts.size() != n + 1 ||
         e.anagramLetters.size() != n || e.keyOrder.size() != n || e.keyRanks.size() != n ||
         e.lowered.size() != e.text.size()) {
         return false;
     }
-    // Keys, then expansions, fill the text; a key holds one byte at least.
-    if (e.keyStarts.front() != 0 || e.keyStarts.back() != e.expansionStarts.front() ||
-        e.expansionStarts.back() != e.text.size() || !piecesFit(e, e.keyStarts, 2) ||
-        !piecesFit(e, e.expansionStarts, 1)) {
-        return false;
-    }
-    if (e.anagramKeyStarts.front() != 0 || e.anagramKeyStarts.back() != e.anagramKeys.size() ||
-        !ascending(e.anagramKeyStarts)) {
-        return false;
-    }
-    // The key order names every record once.
-    std::vector<bool> named(n);
+    // Keys, then expansions, fill the text.
+    return e.keyStarts.front() == 0 && e.keyStarts.back() == e.expansionStarts.front() &&
+           e.expansionStarts.back() == e.text.size() && e.anagramKeyStarts.front() == 0 &&
+           e.anagramKeyStarts.back() == e.anagramKeys.size();
+}
+
+bool keysFit(const PackedEntries& e, RecordNumber first, RecordNumber end) {
+    return piecesFit(e.keyStarts, first, end, 2, 0, e.keyStarts.back());
+}
+
+bool keyRanksFit(const PackedEntries& e, RecordNumber first, RecordNumber end) {
+    return first <= end && end <= e.count() &&
+           std::all_of(e.keyRanks.begin() + first, e.keyRanks.begin() + end,
+                       [&](std::uint32_t rank) { return rank < e.count(); });
+}
+
+bool expansionsFit(const PackedEntries& e, RecordNumber first, RecordNumber end) {
+    return piecesFit(e.expansionStarts, first, end, 1, e.expansionStarts.front(), e.text.size());
+}
+
+bool anagramKeysFit(const PackedEntries& e, RecordNumber first, RecordNumber end) {
+    return piecesFit(e.anagramKeyStarts, first, end, 0, 0, e.anagramKeys.size());
+}
+
+bool keyOrderFits(const PackedEntries& e) {
+    std::vector<bool> named(e.count());
     for (const RecordNumber r : e.keyOrder) {
-        if (r >= n || named[r]) return false;
+        if (r >= named.size() || named[r]) return false;
         named[r] = true;
     }
-    return std::all_of(e.keyRanks.begin(), e.keyRanks.end(), [&](std::uint32_t rank) { return rank < n; });
+    return true;
 }
 
 std::span<const RecordNumber> recordsWithKey(const PackedEntries& entries, std::string_view key) {

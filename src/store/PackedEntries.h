@@ -88,11 +88,26 @@ inline std::uint64_t anagramLetterSet(std::string_view text) {
     return set;
 }
 
-// True when every offset, length and record number of the set stays inside
-// its own bytes and records, as the searches assume: a set read back from a
-// file is checked before it is searched. (What the bytes say is the
-// checksum's matter: the check reads none of the texts.)
-bool isWellFormed(const PackedEntries& entries);
+// The checks of a set read back from a file: every offset, length and
+// record number that the searches take from it stays inside its own bytes
+// and records. (What the bytes say is the checksums' matter: the checks
+// read none of the texts.) A set read part by part is checked part by part:
+// its frame once, then the records of each part a search comes to.
+
+// The columns hold as many values as the set has records, the tables follow
+// one another, and the first and last starts frame the texts.
+bool frameFits(const PackedEntries& entries);
+// The keys of records first up to end lie in the keys' part of the texts,
+// one byte at least each.
+bool keysFit(const PackedEntries& entries, RecordNumber first, RecordNumber end);
+// The key ranks of records first up to end name places in the key order.
+bool keyRanksFit(const PackedEntries& entries, RecordNumber first, RecordNumber end);
+// The expansions of records first up to end lie in the expansions' part.
+bool expansionsFit(const PackedEntries& entries, RecordNumber first, RecordNumber end);
+// The anagram keys of records first up to end lie inside anagramKeys.
+bool anagramKeysFit(const PackedEntries& entries, RecordNumber first, RecordNumber end);
+// The key order names every record once.
+bool keyOrderFits(const PackedEntries& entries);
 
 // The records whose keys equal key ignoring case, or begin with prefix
 // ignoring case, as a stretch of the key order (they stand next to each

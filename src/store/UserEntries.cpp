@@ -1,8 +1,9 @@
 #include "store/UserEntries.h"
 
+#include "platform/CsvRecords.h"
 #include "platform/DataFile.h"
 #include "platform/Windows1252.h"
-#include "store/CsvRecords.h"
+#include "store/CsvColumns.h"
 #include "store/KeyRules.h"
 #include "store/Meanings.h"
 #include "store/RecordLine.h"
@@ -62,16 +63,6 @@ std::optional<std::string> convertUtf8(std::span<char>& piece) {
     return std::nullopt;
 }
 
-// True when the text holds a meaning marker: "<", digits, ">".
-bool holdsMarker(std::string_view text) {
-    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
-        std::size_t end = open + 1;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end > open + 1 && end < text.size() && text[end] == '>') return true;
-    }
-    return false;
-}
-
 // Why a meaning cannot be stored, or nothing.
 std::optional<std::string> meaningProblem(std::string_view meaning) {
     if (meaning.empty()) return "an empty meaning";
@@ -90,6 +81,11 @@ ParsedLine entryOf(std::span<char> keyBytes, std::span<char> expansionBytes) {
     const std::string_view expansion = withoutBlanks(viewOf(expansionBytes));
     if (const auto violation = keyRuleViolation(key)) return {std::nullopt, quotedKey(key) + ": " + *violation};
     if (expansion.empty()) return {std::nullopt, quotedKey(key) + " has no meaning"};
+    if (expansion.size() > kMostExpansionLength) {
+        return {std::nullopt, quotedKey(key) + ": a meaning of " + std::to_string(expansion.size()) +
+                                  " characters, more than the " + std::to_string(kMostExpansionLength) +
+                                  " a line may hold"};
+    }
     if (!opensWithMarker(expansion)) {
         if (auto problem = meaningProblem(expansion)) return {std::nullopt, std::move(*problem)};
     } else {
@@ -116,37 +112,73 @@ std::span<char> withLinesJoined(std::span<char> field) {
 
 bool isBlank(std::span<char> field) { return withoutBlanks(viewOf(field)).empty(); }
 
-// The first record of a CSV file may name the columns.
-bool isCsvHeader(const std::vector<std::span<char>>& fields) {
-    const auto named = [](std::span<char> field, std::string_view name) {
-        return lowerAsciiLetters(withoutBlanks(viewOf(field))) == name;
-    };
-    return fields.size() == 2 && named(fields[0], "key") && named(fields[1], "meaning");
+// The columns a CSV file's first record names, or nothing when it names none.
+std::optional<csvcolumns::Columns> csvHeader(const std::vector<std::span<char>>& fields) {
+    std::vector<std::string_view> names;
+    for (const std::span<char> field : fields) names.push_back(withoutBlanks(viewOf(field)));
+    return csvcolumns::named(names);
 }
 
 bool isCsvFile(std::string_view file) {
     return file.size() > 4 && lowerAsciiLetters(file.substr(file.size() - 4)) == ".csv";
 }
 
+// Why a record's fields do not fit the columns, or nothing.
+std::optional<std::string> fieldCountProblem(std::size_t fields, const csvcolumns::Columns& columns) {
+    if (columns.fieldCount == 2 && fields != 2) {
+        return fields == 1
+                   ? "one field, not KEY,MEANING"
+                   : std::to_string(fields) + " fields, not KEY,MEANING (a meaning that holds commas is put in quotes)";
+    }
+    const auto needed = std::size_t(std::max(columns.field[csvcolumns::kKey], columns.field[csvcolumns::kMeaning]));
+    if (fields > columns.fieldCount || fields <= needed) {
+        return std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", not the " +
+               std::to_string(columns.fieldCount) + " columns the first line names";
+    }
+    return std::nullopt;
+}
+
+// The entry of a record that fits the columns: the extras that are not
+// empty join the meaning as a new text the entries keep.
+ParsedLine csvEntry(UserEntries& into, std::vector<std::span<char>>& fields, const csvcolumns::Columns& columns) {
+    const auto field = [&](csvcolumns::Column column) {
+        const int at = columns.field[column];
+        return at >= 0 && std::size_t(at) < fields.size() ? withLinesJoined(fields[std::size_t(at)])
+                                                          : std::span<char>();
+    };
+    const std::span<char> key = field(csvcolumns::kKey);
+    const std::span<char> meaning = field(csvcolumns::kMeaning);
+    const auto text = [](std::span<char> bytes) { return withoutBlanks(viewOf(bytes)); };
+    const std::string_view domain = text(field(csvcolumns::kDomain));
+    const std::string_view note = text(field(csvcolumns::kNote));
+    const std::string_view url = text(field(csvcolumns::kUrl));
+    if (domain.empty() && note.empty() && url.empty()) return parseKeyAndMeaning(key, meaning);
+    csvcolumns::Joined joined = csvcolumns::joined(text(meaning), domain, note, url);
+    if (!joined.problem.empty()) return {std::nullopt, std::move(joined.problem)};
+    return parseKeyAndMeaning(key, into.texts.emplace_back(std::move(joined.meaning)));
+}
+
 void addCsvRecords(UserEntries& into, const std::string& file, std::span<char> bytes) {
     csv::Reader reader(bytes);
     csv::Record record;
+    csvcolumns::Columns columns;  // KEY,MEANING unless the first record names others
     bool first = true;
     while (reader.next(record)) {
         auto& fields = record.fields;
         if (record.problem.empty() && std::all_of(fields.begin(), fields.end(), isBlank)) continue;
         // Spreadsheets end rows with the empty cells of wider ones.
-        while (fields.size() > 2 && isBlank(fields.back())) fields.pop_back();
-        if (std::exchange(first, false) && record.problem.empty() && isCsvHeader(fields)) continue;
-        if (record.problem.empty() && fields.size() != 2) {
-            record.problem = fields.size() == 1 ? "one field, not KEY,MEANING"
-                                                : std::to_string(fields.size()) +
-                                                      " fields, not KEY,MEANING (a meaning that holds commas is put "
-                                                      "in quotes)";
+        while (fields.size() > columns.fieldCount && isBlank(fields.back())) fields.pop_back();
+        if (std::exchange(first, false) && record.problem.empty()) {
+            if (const auto header = csvHeader(fields)) {
+                columns = *header;
+                continue;
+            }
         }
-        ParsedLine parsed = record.problem.empty()
-                                ? parseKeyAndMeaning(withLinesJoined(fields[0]), withLinesJoined(fields[1]))
-                                : ParsedLine{std::nullopt, std::move(record.problem)};
+        if (record.problem.empty()) {
+            if (auto problem = fieldCountProblem(fields.size(), columns)) record.problem = std::move(*problem);
+        }
+        ParsedLine parsed = record.problem.empty() ? csvEntry(into, fields, columns)
+                                                   : ParsedLine{std::nullopt, std::move(record.problem)};
         if (parsed.entry) {
             into.entries.push_back(*parsed.entry);
         } else {
@@ -193,10 +225,15 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes) 
         return;
     }
     std::string& text = into.texts.emplace_back(std::move(bytes));
+    into.files.push_back({into.entries.size(), file});
     std::span<char> rest(text);
     if (datafile::startsWithByteOrderMark(text)) rest = rest.subspan(3);
-    into.entries.reserve(into.entries.size() + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
-                         1);
+    // Room for a line per line end, grown by at least doubling: a reserve of
+    // just enough for each file would copy every entry again for each of
+    // many small files.
+    const std::size_t needed =
+        into.entries.size() + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    if (needed > into.entries.capacity()) into.entries.reserve(std::max(needed, 2 * into.entries.capacity()));
     if (isCsvFile(file)) {
         addCsvRecords(into, file, rest);
         return;

@@ -7,6 +7,7 @@
 // expansion of each may number several meanings with markers ("<1> ...
 // <2> ..."). Pure rules: the files themselves are read by UserFiles.h.
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <span>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace termora {
+
+// The most characters the meanings of one line may hold, together: far
+// more than a glossary's definition needs (the built-in dictionary's longest
+// expansion has 635), and a bound on what the window has to lay out.
+inline constexpr std::size_t kMostExpansionLength = 10000;
 
 // One line's entry: its key and expansion in Windows-1252, without blanks
 // around them, an apostrophe in the expansion stored as the placeholder.
@@ -32,10 +38,18 @@ struct BadLine {
     auto operator<=>(const BadLine&) const = default;
 };
 
+// The file the entries from firstEntry on come from, up to the next run's
+// firstEntry (an export names each meaning's file).
+struct EntriesOfFile {
+    std::size_t firstEntry = 0;
+    std::string file;
+};
+
 struct UserEntries {
     std::deque<std::string> texts;   // the bytes of the files, which the entries view
     std::vector<UserEntry> entries;  // in the order of the files and their lines
     std::vector<BadLine> badLines;
+    std::vector<EntriesOfFile> files;  // the files read, in the order of their entries
 };
 
 // The entry of one line (without its line end), or why it cannot be loaded.
@@ -64,9 +78,13 @@ void addUserFile(UserEntries& into, const std::string& file, std::string bytes);
 // or the whole text when it opens with none, without blanks around them.
 void appendMeanings(std::string_view expansion, std::vector<std::string_view>& meanings);
 
+// How many lines that cannot be loaded a program names, in the window's
+// message and on termora-lookup's standard error: more would bury the rest.
+inline constexpr std::size_t kBadLinesNamed = 20;
+
 // The bad lines as the user reads them ("FILE, line N: reason", or
 // "FILE: reason" for a whole file): at most `most` of them, then a line that
 // counts the others.
-std::vector<std::string> describeBadLines(const std::vector<BadLine>& badLines, std::size_t most);
+std::vector<std::string> describeBadLines(const std::vector<BadLine>& badLines, std::size_t most = kBadLinesNamed);
 
 }  // namespace termora

@@ -2,10 +2,11 @@
 
 #include "base/TermoraConstants.h"
 #include "platform/FileDescriptor.h"
-#include "platform/MappedFile.h"
 #include "platform/PrivateFolder.h"
 #include "store/ByteFields.h"
 #include "store/Checksum.h"
+#include "store/UserEntriesCacheFile.h"
+#include "store/UserEntriesCacheFormat.h"
 #include "store/UserFiles.h"
 
 #include <algorithm>
@@ -25,50 +26,7 @@
 namespace termora::usercache {
 namespace {
 
-// Raised whenever the layout or the meaning of a cache's bytes changes.
-constexpr std::uint32_t kFormatVersion = 1;
-constexpr char kMagic[8] = {'T', 'e', 'r', 'm', 'o', 'r', 'a', 'U'};
-// Stored as a number: a cache from a machine of the other byte order reads
-// as another number.
-constexpr std::uint32_t kByteOrder = 0x01020304;
-
-// The pieces of a cache, each at a multiple of eight bytes from its start.
-enum Section : std::size_t {
-    kProgramVersion,
-    kBuiltIn,  // the built-in set's text checksum and record count
-    kFingerprint,
-    kText,
-    kLowered,
-    kAnagramKeys,
-    kKeyStarts,
-    kExpansionStarts,
-    kAnagramKeyStarts,
-    kAnagramLetters,
-    kKeyOrder,
-    kKeyRanks,
-    kTableStarts,  // empty when the files hold no entry
-    kReplacedBy,
-    kOwnFrom,
-    kFigures,  // the set's text checksum, the keys and meanings it adds
-    kBadLines,
-    kSectionCount,
-};
-
-struct Place {
-    std::uint64_t offset = 0;
-    std::uint64_t size = 0;
-};
-
-struct Header {
-    char magic[8] = {};
-    std::uint64_t checksum = 0;  // of every byte after it
-    std::uint32_t formatVersion = 0;
-    std::uint32_t byteOrder = 0;
-    std::uint64_t fileSize = 0;
-    Place sections[kSectionCount];
-};
-constexpr std::size_t kChecksummedFrom = offsetof(Header, formatVersion);
-constexpr std::size_t kAlignment = 8;
+using format::Section;
 
 template <typename T>
 std::string_view bytesOf(std::span<const T> values) {
@@ -91,88 +49,6 @@ std::string badLineBytes(const std::vector<BadLine>& badLines) {
     return bytes;
 }
 
-class Writer {
-public:
-    Writer() : m_bytes(sizeof(Header), '\0') {}
-
-    void add(Section section, std::string_view bytes) {
-        align();
-        m_header.sections[section] = {m_bytes.size(), bytes.size()};
-        m_bytes += bytes;
-    }
-    template <typename T>
-    void add(Section section, std::span<const T> values) {
-        add(section, bytesOf(values));
-    }
-
-    std::string finish() {
-        // A section never added is empty, at the end.
-        align();
-        for (Place& place : m_header.sections) {
-            if (place.offset == 0) place.offset = m_bytes.size();
-        }
-        std::copy(std::begin(kMagic), std::end(kMagic), m_header.magic);
-        m_header.formatVersion = kFormatVersion;
-        m_header.byteOrder = kByteOrder;
-        m_header.fileSize = m_bytes.size();
-        std::memcpy(m_bytes.data(), &m_header, sizeof m_header);
-        const std::uint64_t checksum = checksum64(std::string_view(m_bytes).substr(kChecksummedFrom));
-        std::memcpy(m_bytes.data() + offsetof(Header, checksum), &checksum, sizeof checksum);
-        return std::move(m_bytes);
-    }
-
-private:
-    void align() { m_bytes.resize((m_bytes.size() + kAlignment - 1) / kAlignment * kAlignment, '\0'); }
-
-    std::string m_bytes;
-    Header m_header;
-};
-
-// Reads a cache's bytes, every place checked against their end first.
-class Reader {
-public:
-    // False when the bytes are no cache of this format at all.
-    bool open(std::string_view bytes) {
-        if (bytes.size() < sizeof(Header)) return false;
-        std::memcpy(&m_header, bytes.data(), sizeof m_header);
-        if (!std::equal(std::begin(kMagic), std::end(kMagic), m_header.magic) ||
-            m_header.formatVersion != kFormatVersion || m_header.byteOrder != kByteOrder ||
-            m_header.fileSize != bytes.size()) {
-            return false;
-        }
-        for (const Place& place : m_header.sections) {
-            if (place.offset < sizeof(Header) || place.offset % kAlignment != 0 || place.offset > bytes.size() ||
-                place.size > bytes.size() - place.offset) {
-                return false;
-            }
-        }
-        m_bytes = bytes;
-        return true;
-    }
-
-    bool checksumHolds() const { return checksum64(m_bytes.substr(kChecksummedFrom)) == m_header.checksum; }
-
-    std::string_view section(Section section) const {
-        const Place& place = m_header.sections[section];
-        return m_bytes.substr(place.offset, place.size);
-    }
-
-    // A section as an array of T; false when it is not one.
-    template <typename T>
-    bool array(Section s, std::span<const T>& values) const {
-        const std::string_view bytes = section(s);
-        if (bytes.size() % sizeof(T) != 0 || reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0) {
-            return false;
-        }
-        values = {reinterpret_cast<const T*>(bytes.data()), bytes.size() / sizeof(T)};
-        return true;
-    }
-
-private:
-    std::string_view m_bytes;
-    Header m_header;
-};
-
 bool readBadLines(std::string_view bytes, std::vector<BadLine>& badLines) {
     while (!bytes.empty()) {
         BadLine& bad = badLines.emplace_back();
@@ -186,53 +62,78 @@ bool readBadLines(std::string_view bytes, std::vector<BadLine>& badLines) {
     return true;
 }
 
-// The user's set of a cache, checked to stay inside its bytes and to name
-// only built-in records that exist; nothing when it does not.
-std::optional<OwnEntriesParts> readParts(const Reader& reader, const PackedEntries& builtIn) {
-    OwnEntriesParts parts;
-    PackedEntries& e = parts.entries;
-    std::span<const std::uint32_t> tableStarts;
-    std::span<const std::uint64_t> figures;
-    if (!reader.array(kKeyStarts, e.keyStarts) || !reader.array(kExpansionStarts, e.expansionStarts) ||
-        !reader.array(kAnagramKeyStarts, e.anagramKeyStarts) || !reader.array(kAnagramLetters, e.anagramLetters) ||
-        !reader.array(kKeyOrder, e.keyOrder) || !reader.array(kKeyRanks, e.keyRanks) ||
-        !reader.array(kTableStarts, tableStarts) || !reader.array(kReplacedBy, parts.replacedBy) ||
-        !reader.array(kOwnFrom, parts.ownFrom) || !reader.array(kFigures, figures) ||
-        tableStarts.size() != e.tableStarts.size() || figures.size() != 3) {
+class Writer {
+public:
+    Writer() : m_bytes(sizeof(format::Header), '\0') {}
+
+    void add(Section section, std::string_view bytes) {
+        align();
+        m_header.sections[section] = {m_bytes.size(), bytes.size()};
+        m_bytes += bytes;
+    }
+    template <typename T>
+    void add(Section section, std::span<const T> values) {
+        add(section, bytesOf(values));
+    }
+
+    std::string finish() {
+        // A section never added is empty, at the end of the blocks.
+        align();
+        for (format::Place& place : m_header.sections) {
+            if (place.offset == 0) place.offset = m_bytes.size();
+        }
+        const std::uint64_t blocks = format::blockCount(m_bytes.size());
+        add(format::kBlockChecksums, std::string(blocks * sizeof(std::uint64_t), '\0'));
+        std::copy(std::begin(format::kMagic), std::end(format::kMagic), m_header.magic);
+        m_header.formatVersion = format::kVersion;
+        m_header.byteOrder = format::kByteOrder;
+        m_header.fileSize = m_bytes.size();
+        std::memcpy(m_bytes.data(), &m_header, sizeof m_header);
+        return withChecksums(std::move(m_bytes));
+    }
+
+private:
+    void align() {
+        m_bytes.resize((m_bytes.size() + format::kAlignment - 1) / format::kAlignment * format::kAlignment, '\0');
+    }
+
+    std::string m_bytes;
+    format::Header m_header;
+};
+
+std::optional<CachedEntries> readCacheAt(int fd, const std::string& path, const PackedEntries& builtIn,
+                                         std::string_view fingerprint, Reading reading) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size < off_t(sizeof(format::Header)) ||
+        std::uint64_t(info.st_size) > std::numeric_limits<std::size_t>::max()) {
         return std::nullopt;
     }
-    e.text = reader.section(kText);
-    e.lowered = reader.section(kLowered);
-    e.anagramKeys = reader.section(kAnagramKeys);
-    std::copy(tableStarts.begin(), tableStarts.end(), e.tableStarts.begin());
-    e.textChecksum = figures[0];
-    constexpr auto kMostAdded = std::uint64_t(std::numeric_limits<int>::max());
-    if (!isWellFormed(e) || figures[1] > kMostAdded || figures[2] > kMostAdded) return std::nullopt;
-    parts.addedKeys = static_cast<int>(figures[1]);
-    parts.addedMeanings = static_cast<int>(figures[2]);
-    if (parts.replacedBy.size() != e.count() || parts.ownFrom.size() != e.count()) return std::nullopt;
-    for (RecordNumber r = 0; r < e.count(); ++r) {
-        const RecordNumber replaced = parts.replacedBy[r];
-        if ((replaced != OwnEntriesParts::kNoRecord && replaced >= builtIn.count()) ||
-            parts.ownFrom[r] > e.expansion(r).size()) {
-            return std::nullopt;
-        }
+    const auto file = std::make_shared<CacheFile>(fd, std::size_t(info.st_size), path, builtIn.count());
+    if (!file->open()) return std::nullopt;
+    const auto matches = [&](Section section, std::string_view expected) {
+        const auto bytes = file->section(section);
+        return bytes && *bytes == expected;
+    };
+    if (!matches(format::kProgramVersion, constants::kVersion) ||
+        !matches(format::kBuiltIn, builtInIdentity(builtIn)) || !matches(format::kFingerprint, fingerprint)) {
+        return std::nullopt;
     }
-    return parts;
+    CachedEntries cached;
+    const auto badLines = file->section(format::kBadLines);
+    const auto tableStarts = file->section(format::kTableStarts);
+    if (!badLines || !readBadLines(*badLines, cached.badLines) || !tableStarts) return std::nullopt;
+    if (tableStarts->empty()) return cached;
+    if (!file->readParts() || (reading == Reading::Whole && !file->readAll())) return std::nullopt;
+    cached.own = std::make_unique<const OwnEntries>(builtIn, file->parts(), file);
+    return cached;
 }
 
 // The cache file when it is one this user made and nobody else may change.
 std::optional<CachedEntries> readCacheFile(const std::string& path, const PackedEntries& builtIn,
-                                           std::string_view fingerprint) {
+                                           std::string_view fingerprint, Reading reading) {
     const posixio::FileDescriptor file(posixio::openPrivateFile(path));
-    struct stat info {};
-    if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || info.st_size < off_t(sizeof(Header)) ||
-        std::uint64_t(info.st_size) > std::numeric_limits<std::size_t>::max()) {
-        return std::nullopt;
-    }
-    const auto mapped = std::make_shared<const posixio::MappedFile>(file.get(), std::size_t(info.st_size));
-    if (!mapped->isMapped()) return std::nullopt;
-    return readCache(mapped->bytes(), mapped, builtIn, fingerprint);
+    if (!file.isOpen()) return std::nullopt;
+    return readCacheAt(file.get(), path, builtIn, fingerprint, reading);
 }
 
 // Removes the new files of writers that were stopped before they renamed
@@ -256,52 +157,66 @@ void removeLeftovers(const std::string& folder) {
 
 }  // namespace
 
+std::string withChecksums(std::string bytes) {
+    format::Header header;
+    if (bytes.size() < sizeof header) return bytes;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const format::Place checksums = header.sections[format::kBlockChecksums];
+    const std::uint64_t blocksEnd = checksums.offset;
+    if (blocksEnd < sizeof header || blocksEnd > bytes.size() || checksums.size > bytes.size() - blocksEnd ||
+        checksums.size < format::blockCount(blocksEnd) * sizeof(std::uint64_t)) {
+        return bytes;
+    }
+    for (std::uint64_t block = 0; block < format::blockCount(blocksEnd); ++block) {
+        const std::uint64_t start = sizeof header + block * format::kBlockSize;
+        const std::uint64_t sum = checksum64(
+            std::string_view(bytes).substr(start, std::min<std::uint64_t>(format::kBlockSize, blocksEnd - start)));
+        std::memcpy(bytes.data() + blocksEnd + block * sizeof sum, &sum, sizeof sum);
+    }
+    header.blockChecksumsChecksum = checksum64(std::string_view(bytes).substr(blocksEnd, checksums.size));
+    std::memcpy(bytes.data(), &header, sizeof header);
+    header.checksum =
+        checksum64(std::string_view(bytes).substr(format::kChecksummedFrom, sizeof header - format::kChecksummedFrom));
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
 std::string cacheBytes(const PackedEntries& builtIn, std::string_view fingerprint, const OwnEntries* own,
                        const std::vector<BadLine>& badLines) {
     Writer writer;
-    writer.add(kProgramVersion, constants::kVersion);
-    writer.add(kBuiltIn, builtInIdentity(builtIn));
-    writer.add(kFingerprint, fingerprint);
+    writer.add(format::kProgramVersion, constants::kVersion);
+    writer.add(format::kBuiltIn, builtInIdentity(builtIn));
+    writer.add(format::kFingerprint, fingerprint);
     if (own != nullptr) {
         const OwnEntriesParts& parts = own->parts();
         const PackedEntries& e = parts.entries;
-        writer.add(kText, e.text);
-        writer.add(kLowered, e.lowered);
-        writer.add(kAnagramKeys, e.anagramKeys);
-        writer.add(kKeyStarts, e.keyStarts);
-        writer.add(kExpansionStarts, e.expansionStarts);
-        writer.add(kAnagramKeyStarts, e.anagramKeyStarts);
-        writer.add(kAnagramLetters, e.anagramLetters);
-        writer.add(kKeyOrder, e.keyOrder);
-        writer.add(kKeyRanks, e.keyRanks);
-        writer.add(kTableStarts, std::span<const RecordNumber>(e.tableStarts));
-        writer.add(kReplacedBy, parts.replacedBy);
-        writer.add(kOwnFrom, parts.ownFrom);
-        writer.add(kFigures,
+        writer.add(format::kText, e.text);
+        writer.add(format::kLowered, e.lowered);
+        writer.add(format::kAnagramKeys, e.anagramKeys);
+        writer.add(format::kKeyStarts, e.keyStarts);
+        writer.add(format::kExpansionStarts, e.expansionStarts);
+        writer.add(format::kAnagramKeyStarts, e.anagramKeyStarts);
+        writer.add(format::kAnagramLetters, e.anagramLetters);
+        writer.add(format::kKeyOrder, e.keyOrder);
+        writer.add(format::kKeyRanks, e.keyRanks);
+        writer.add(format::kTableStarts, std::span<const RecordNumber>(e.tableStarts));
+        writer.add(format::kReplacedBy, parts.replacedBy);
+        writer.add(format::kOwnFrom, parts.ownFrom);
+        writer.add(format::kReplaced, parts.replaced);
+        writer.add(format::kFigures,
                    numbers({e.textChecksum, std::uint64_t(parts.addedKeys), std::uint64_t(parts.addedMeanings)}));
     }
-    writer.add(kBadLines, badLineBytes(badLines));
+    writer.add(format::kBadLines, badLineBytes(badLines));
     return writer.finish();
 }
 
-std::optional<CachedEntries> readCache(std::string_view bytes, std::shared_ptr<const void> storage,
-                                       const PackedEntries& builtIn, std::string_view fingerprint) {
-    Reader reader;
-    if (!reader.open(bytes) || reader.section(kProgramVersion) != constants::kVersion ||
-        reader.section(kBuiltIn) != builtInIdentity(builtIn) || reader.section(kFingerprint) != fingerprint ||
-        !reader.checksumHolds()) {
-        return std::nullopt;
-    }
-    CachedEntries cached;
-    if (!readBadLines(reader.section(kBadLines), cached.badLines)) return std::nullopt;
-    if (reader.section(kTableStarts).empty()) return cached;
-    const auto parts = readParts(reader, builtIn);
-    if (!parts) return std::nullopt;
-    cached.own = std::make_unique<const OwnEntries>(builtIn, *parts, std::move(storage));
-    return cached;
+std::optional<CachedEntries> readCache(int fd, const PackedEntries& builtIn, std::string_view fingerprint,
+                                       Reading reading) {
+    return readCacheAt(fd, std::string(), builtIn, fingerprint, reading);
 }
 
-LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, const std::string& cacheFolder) {
+LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, const std::string& cacheFolder,
+                   Reading reading) {
     LoadedEntries loaded;
     const userfiles::FileSurvey files = userfiles::survey(dataFolder);
     loaded.fingerprint = files.fingerprint;
@@ -310,7 +225,7 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
     const std::string path = cacheFolder + std::string(kFileName);
     const bool folderUsable = !posixio::privateFolderProblem(cacheFolder);
     if (folderUsable) {
-        if (auto cached = readCacheFile(path, builtIn, files.fingerprint)) {
+        if (auto cached = readCacheFile(path, builtIn, files.fingerprint, reading)) {
             loaded.own = std::move(cached->own);
             loaded.badLines = std::move(cached->badLines);
             loaded.cache = CacheUse::Read;

@@ -1,16 +1,19 @@
 #pragma once
 // The user's set (OwnEntries.h) kept in a cache file, so that a start reads
-// one file, maps it and searches it instead of reading, joining and packing
-// every line of the user's files again. The cache lies in the user's cache
-// folder ($XDG_CACHE_HOME/termora/, a real folder of the user's, mode
-// 0700) and holds the packed set, the built-in records it replaces, where
-// the user's meanings begin and the lines that could not be loaded. It is
-// made only from files that have settled (UserFiles.h) and used only while
-// it matches what it was made from: the files (their fingerprint), the
-// built-in set, the program's version and the cache's format; and only when it is a regular file of the user's that
-// nobody else may write, whole, with every offset inside it. Any other
-// cache is passed over and made again; one that cannot be written costs
-// time, never an entry. The user's files are only read.
+// one file and searches it instead of reading, joining and packing every
+// line of the user's files again. The cache lies in the user's cache folder
+// ($XDG_CACHE_HOME/termora/, a real folder of the user's, mode 0700) and
+// holds the packed set, the built-in records it replaces, where the user's
+// meanings begin and the lines that could not be loaded. It is made only
+// from files that have settled (UserFiles.h) and used only while it matches
+// what it was made from: the files (their fingerprint), the built-in set,
+// the program's version and the cache's format; and only when it is a
+// regular file of the user's that nobody else may write, whole, with every
+// offset that a search reads inside it. Any other cache is passed over and
+// made again; one that cannot be written costs time, never an entry. The
+// user's files are only read. What is read of the cache is copied into the
+// process's memory, so that a cache cut short or removed while a program
+// runs harms nothing read before (UserEntriesCacheFile.h).
 
 #include "store/OwnEntries.h"
 #include "store/PackedEntries.h"
@@ -35,6 +38,19 @@ enum class CacheUse {
     NotWritten,  // the set came from the files, which had just changed, or the cache could not be written
 };
 
+// How much of the cache a load reads.
+enum class Reading {
+    // All of it, checked, before the load ends: the set it gives never reads
+    // the cache again (for programs that keep the set and search it often).
+    Whole,
+    // Its header; the rest as the searches come to it, checked as it is read
+    // (for a process that searches a few times and ends: termora-lookup).
+    // The set throws OwnEntriesUnreadable from a search that finds the cache
+    // cut short or changed since, and the cache is then removed, so that the
+    // next load reads the files.
+    AsSearched,
+};
+
 struct LoadedEntries {
     std::unique_ptr<const OwnEntries> own;  // nullptr when the files hold no entry
     std::vector<BadLine> badLines;
@@ -48,22 +64,28 @@ struct LoadedEntries {
 
 // The user's set beside builtIn, from the files in the data folder, through
 // the cache in the cache folder (both with their trailing separators).
-LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, const std::string& cacheFolder);
+LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, const std::string& cacheFolder,
+                   Reading reading = Reading::Whole);
 
 // The bytes of a cache of the set (nullptr: no entry) and its bad lines,
 // made beside builtIn from the files with the fingerprint.
 std::string cacheBytes(const PackedEntries& builtIn, std::string_view fingerprint, const OwnEntries* own,
                        const std::vector<BadLine>& badLines);
 
-// The set and bad lines a cache's bytes hold, when they are whole, well
-// formed and made beside builtIn from the files with the fingerprint by
-// this program; nothing otherwise. The set views the bytes, which storage
-// keeps.
+// The bytes of a cache with its checksums made anew for what they hold, as
+// cacheBytes finishes them (bytes whose header does not place the checksums
+// stay as they are).
+std::string withChecksums(std::string bytes);
+
+// The set and bad lines that the open cache file fd holds, when its header
+// is whole and names this program, builtIn and the files with the
+// fingerprint; nothing otherwise, or when what the reading reads at once
+// is damaged or does not fit together.
 struct CachedEntries {
     std::unique_ptr<const OwnEntries> own;
     std::vector<BadLine> badLines;
 };
-std::optional<CachedEntries> readCache(std::string_view bytes, std::shared_ptr<const void> storage,
-                                       const PackedEntries& builtIn, std::string_view fingerprint);
+std::optional<CachedEntries> readCache(int fd, const PackedEntries& builtIn, std::string_view fingerprint,
+                                       Reading reading);
 
 }  // namespace termora::usercache

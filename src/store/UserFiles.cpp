@@ -18,9 +18,20 @@ namespace {
 
 std::string systemText(int code) { return std::strerror(code); }
 
+// True when the name is a link that leads nowhere. A file that could not be
+// opened for want of it is otherwise one gone since the listing, even when a
+// file of the same name has come since (a sync tool writing its temporary
+// file again): the watch brings that one to the next reading.
+bool isDanglingLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Adds the file's entries, or the one reason it cannot be read. New.txt may
 // be missing; among the dictionaries a folder (a link to one, or one the
-// listing could not tell from a file) is passed over like the folders listed.
+// listing could not tell from a file) is passed over like the folders listed,
+// and so is a file gone since the folder was listed (a temporary file a sync
+// tool or an editor renamed into place): what took its place is read.
 void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
     std::string bytes;
     const posixio::ReadOutcome outcome = posixio::readRegularFile(path.c_str(), kFileLimit, bytes);
@@ -30,7 +41,10 @@ void readFile(UserEntries& into, const std::string& path, bool isNewTxt) {
         into.badLines.push_back({path, 0, "not a regular file"});
     } else if (outcome.code == EFBIG) {
         into.badLines.push_back({path, 0, "larger than " + std::to_string(kFileLimit >> 20) + " MiB"});
-    } else if (!(isNewTxt ? outcome.code == ENOENT : outcome.code == EISDIR)) {
+    } else if (outcome.code == ENOENT) {
+        if (!isNewTxt && isDanglingLink(path))
+            into.badLines.push_back({path, 0, "cannot be read: " + systemText(ENOENT)});
+    } else if (isNewTxt || outcome.code != EISDIR) {
         into.badLines.push_back({path, 0, "cannot be read: " + systemText(outcome.code)});
     }
 }
@@ -108,6 +122,34 @@ FileSurvey survey(const std::string& folder) {
     for (const std::string& name : names) appendState(found, dictionaries + name);
     found.nothing = newTxt == ENOENT && (listing == ENOENT || (listing == 0 && names.empty()));
     return found;
+}
+
+std::vector<std::string> pathsToWatch(const std::string& folder, std::size_t mostFiles) {
+    const auto isFolder = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    const auto withoutSeparator = [](std::string path) {
+        while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+        return path;
+    };
+    std::string nearest = withoutSeparator(folder);
+    while (nearest.size() > 1 && !isFolder(nearest)) {
+        const std::size_t slash = nearest.rfind('/');
+        nearest = slash == 0 || slash == std::string::npos ? std::string("/") : nearest.substr(0, slash);
+    }
+    std::vector<std::string> paths{nearest};
+    const std::string dictionaries = folder + "dictionaries";
+    if (isFolder(dictionaries)) {
+        paths.push_back(dictionaries);
+        std::vector<std::string> names;
+        if (listFileNames(dictionaries, names) == 0 && names.size() <= mostFiles) {
+            for (const std::string& name : names) paths.push_back(dictionaries + "/" + name);
+        }
+    }
+    const std::string newTxt = folder + "New.txt";
+    if (struct stat info{}; ::stat(newTxt.c_str(), &info) == 0) paths.push_back(newTxt);
+    return paths;
 }
 
 }  // namespace termora::userfiles

@@ -1,6 +1,8 @@
 #include "support/GridText.h"
 
-#include "platform/Windows1252.h"
+#include "platform/CsvRecords.h"
+#include "platform/TextFile.h"
+#include "platform/Windows1252Text.h"
 
 #include <QStringDecoder>
 
@@ -15,54 +17,21 @@ QString decode(const QByteArray& bytes) {
                                QStringDecoder::Flag::Stateless);
         return decoder.decode(bytes.mid(2));
     }
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const char32_t scalar = cp1252::toUnicode(static_cast<unsigned char>(byte));
-        text.append(QChar(static_cast<char16_t>(scalar)));
-    }
-    return text;
+    return cp1252::toText(bytes);
 }
 
-// Lines end at CR LF, a lone CR or a lone LF; a final break adds no row.
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.append(text.mid(start));
-    return lines;
-}
-
+// The fields of one line, cut at tabs; a line whose quotes do not close
+// as they should is cut at every tab, its quotes kept.
 QStringList splitFields(const QString& line) {
+    QByteArray bytes = line.toUtf8();
     QStringList fields;
-    QString current;
-    bool quoted = false;
-    bool atFieldStart = true;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c != u'"') current.append(c);
-            else if (i + 1 < line.size() && line[i + 1] == u'"') current.append(line[++i]);
-            else quoted = false;
-            continue;
-        }
-        if (c == u'\t') {
-            fields.append(current);
-            current.clear();
-            atFieldStart = true;
-            continue;
-        }
-        if (c == u'"' && atFieldStart) quoted = true;
-        else current.append(c);
-        atFieldStart = false;
+    csv::Record record;
+    csv::Reader reader(std::span<char>(bytes.data(), std::size_t(bytes.size())), '\t');
+    if (!reader.next(record)) return {QString()};
+    if (!record.problem.empty()) return line.split(QLatin1Char('\t'));
+    for (const std::span<char> field : record.fields) {
+        fields.append(QString::fromUtf8(field.data(), qsizetype(field.size())));
     }
-    fields.append(current);
     return fields;
 }
 
@@ -82,17 +51,14 @@ QByteArray encodeUtf16Lines(const QStringList& lines) {
 QByteArray encodeCp1252Lines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        for (const char32_t scalar : line.toUcs4()) {
-            bytes.append(static_cast<char>(cp1252::fromUnicode(scalar).value_or('?')));
-        }
-        bytes.append("\r\n");
+        bytes.append(cp1252::fromTextReplacing(line, '?')).append("\r\n");
     }
     return bytes;
 }
 
 GridRows parseGridText(const QByteArray& bytes) {
     GridRows rows;
-    for (const QString& line : splitLines(decode(bytes))) {
+    for (const QString& line : textfile::splitLines(decode(bytes))) {
         QStringList fields = splitFields(line);
         for (QString& f : fields) f.replace(QLatin1Char('|'), QLatin1Char('\n'));
         rows.append(fields);

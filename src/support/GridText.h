@@ -22,7 +22,8 @@ QByteArray encodeCp1252Lines(const QStringList& lines);
 // UTF-16, otherwise the bytes are Windows-1252. Every line is a row, fields
 // are cut at tabs, a "|" becomes a line break within its cell, and a field
 // that begins with a double quote runs to the closing quote (a tab inside
-// stays part of the field, a doubled quote stands for one).
+// stays part of the field, a doubled quote stands for one); a line whose
+// quotes do not close as they should is cut at every tab, quotes kept.
 GridRows parseGridText(const QByteArray& bytes);
 
 // One row's field, or an empty text when the row is shorter.

@@ -5,10 +5,10 @@
 #include "platform/ErrorReport.h"
 #include "platform/TextFile.h"
 #include "search/SearchMethod.h"
+#include "store/DictionarySource.h"
 #include "store/UserEntries.h"
 #include "tools/RecordExport.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "platform/AppPaths.h"
 #include "platform/UserError.h"
+#include "platform/Windows1252Text.h"
 #include "store/RecordLine.h"
-#include "views/DictionaryText.h"
 
 namespace termora::tools {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 QByteArray bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string storableBytes(const QString& text, const QString& path) {
-    const auto converted = dictionaryBytes(text);
+    const auto converted = cp1252::fromText(text);
     if (!converted) {
         throw UserError(
             QStringLiteral("Cannot write \"%1\" to \"%2\": it holds a character outside the Windows-1252 code page.")
@@ -22,11 +22,14 @@ std::string storableBytes(const QString& text, const QString& path) {
 
 }  // namespace
 
-QList<QByteArray> recordLinesOfTable(const AcronymStore& store, QChar letter) {
+QList<QByteArray> recordLinesOfTable(const PackedEntries& entries, QChar letter) {
     QList<QByteArray> lines;
     const char16_t c = letter.toUpper().unicode();
     if (c < u'A' || c > u'Z') return lines;
-    for (const TSL& record : store.table(c - u'A')) lines.append(bytes(formatRecordLine(record.S, record.L)));
+    const std::size_t table = c - u'A';
+    for (RecordNumber r = entries.tableStarts[table]; r < entries.tableStarts[table + 1]; ++r) {
+        lines.append(bytes(formatRecordLine(entries.key(r), entries.expansion(r))));
+    }
     return lines;
 }
 

@@ -2,7 +2,7 @@
 // The maintainers' record lines: a letter table exported as source text, and
 // hand-typed entries, both in the record-line form of the data file.
 
-#include "store/AcronymStore.h"
+#include "store/PackedEntries.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +12,7 @@ namespace termora::tools {
 
 // The record lines of the table of letter (A to Z, either case), in table
 // order; nothing for any other character.
-QList<QByteArray> recordLinesOfTable(const AcronymStore& store, QChar letter);
+QList<QByteArray> recordLinesOfTable(const PackedEntries& entries, QChar letter);
 
 // The record line of a typed key and expansion. Throws UserError when a
 // character cannot be stored in the Windows-1252 file.

@@ -4,17 +4,28 @@
 // column number and the expansion view, where the user's own meanings are
 // marked and explained by a legend.
 
+#include "dictclient/RemoteMeanings.h"
+#include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
+#include "store/Dictionary.h"
+#include "views/HistoryLog.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QAbstractItemView;
+class QAction;
+class QCompleter;
+class QStringListModel;
+class QTextCursor;
 
 namespace Ui {
 class DictionaryPage;
@@ -22,10 +33,11 @@ class DictionaryPage;
 
 namespace termora {
 
-class Dictionary;
 class DictionarySource;
+class RemoteSearch;
 class ResultGridModel;
 class ResultListModel;
+class SearchHistory;
 class SearchScheduler;
 
 class DictionaryPage : public QWidget {
@@ -69,6 +81,9 @@ signals:
     void exportRequested();
     // A right-click on "&Expansion :": the add-entry tool's door.
     void expansionLabelRightClicked();
+    // "Favourites": the list of the keys kept, and a key kept or let go here.
+    void favouritesRequested();
+    void favouritesChanged();
 
 public slots:
     // Search triggers: each requests one run, which executes after the
@@ -79,8 +94,11 @@ public slots:
     void FindChange();
     void AutoClick();
     void m1Click();
-    // The search run itself: the hits into the list, the grid and the
-    // counter; then the length buckets of the hits.
+    // The search run itself: the text searched as every way in reads a
+    // typed term (search/TypedTerm.h), its hits into the list, the grid and
+    // the counter, the note of what was searched instead above the list, or
+    // on a miss the keys it may have meant; then the length buckets of the
+    // hits.
     void DoSearch();
     void finsearch();
     // The length buttons (the list shows the keys of one length), the
@@ -99,27 +117,65 @@ public slots:
     void KepContextPopup();
     // A double-click on "Search Results :": the number of meanings listed.
     void Label4Click();
+    // The star (or Ctrl+D): the key in the expansion view, with its meanings,
+    // kept among the favourites or let go.
+    void FavClick();
+    // The star shows whether the file keeps the key in the view now.
+    void showFavouriteState();
+    // Back and Forward (Alt+Left, Alt+Right, the arrows beside Auto Search,
+    // the mouse's side buttons): the search before or after the one shown,
+    // its term and method searched again without adding to the history.
+    void goBack();
+    void goForward();
+    // The search box's menu: its editing commands, "Keep History" and
+    // "Clear History".
+    void FindContextPopup(const QPoint& position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The text into the view, the user's own meanings from ownFrom (a
-    // position in text; npos for none).
-    void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos);
+    // The text into the view (as much of it as the view lays out), the
+    // user's own meanings from ownFrom (a position in text; npos for none),
+    // and after them the meanings the DICT servers gave for the key.
+    void showExpansion(const QString& text, std::size_t ownFrom = std::string::npos, const QString& remote = {});
+    // The DICT servers' entries for the search shown: their keys join the
+    // list, their meanings the view of their key.
+    void joinRemoteEntries(const std::vector<dictclient::RemoteEntry>& entries);
+    // The meanings the servers gave for the key (Windows-1252), each
+    // server's under a line that names it; empty when none.
+    QString remoteMeaningsOf(std::string_view key) const;
+    // The servers' meanings after the text in the view, in their colour,
+    // the lines naming the servers in bold.
+    void showRemoteMeanings(QTextCursor& cursor);
     // The page's own colours, made readable on the current palette.
     void showColours();
     void setListColumns(int columns);
     void selectFirstKeyAndShow();
+    // Page Up or Page Down in the Classic list laid out in columns.
+    void pageResultList(bool forward);
     void setCounter(int count);
     void setCounter(int position, int count);
     void setGridCounter(int row);
     static int selectedRow(const QAbstractItemView& view);
     void enableLengthButtons();
     QAbstractButton* lengthButton(int n) const;
+    SearchMethod chosenMethod() const;
+    // The search run is recorded, unless it revisits one.
+    void recordSearch(const QString& text, SearchMethod method);
+    void revisit(const history::HistoryEntry* entry);
+    void showRecentTerms();
+    // Shows the recent terms that begin with the search box's text; false
+    // when there are none.
+    bool dropDownRecentTerms();
+    void enableBackForward();
 
     std::unique_ptr<Ui::DictionaryPage> ui;
+    // The entry in the expansion view, of the dictionary shown.
+    std::optional<DictionaryHit> m_viewedHit;
+    QString m_favouritesPath;
     const DictionarySource& m_source;
     // The dictionary the results point into, kept until the next search.
     std::shared_ptr<const Dictionary> m_shown;
@@ -127,9 +183,26 @@ private:
     ResultGridModel* m_grid;
     SearchScheduler* m_scheduler;
     LengthBuckets m_buckets;
+    // Made at the first search that finds nothing.
+    DictionarySuggestions m_suggestions;
+    QString m_expansion;               // the view's whole text, of which it may show a part
     bool m_expansionArranged = false;  // the view's text has its lines already
     int m_ownFrom = -1;                // where the view's own meanings begin, or -1
     qreal m_listDesignPointSize = 0;   // the result list's font size at design
+    std::shared_ptr<SearchHistory> m_history;
+    history::BackForward m_backForward;  // this page's searches, kept or not
+    bool m_revisiting = false;           // the next run is Back's or Forward's
+    QCompleter* m_recent;
+    QStringListModel* m_recentTerms;
+    QAction* m_keepHistory;
+    QAction* m_clearHistory;
+    RemoteSearch* m_remote;
+    // The servers' entries for the search shown, and the keys they added to
+    // the list (which points into them until the next search).
+    std::vector<dictclient::RemoteEntry> m_remoteEntries;
+    std::deque<std::string> m_remoteKeys;
+    QString m_remoteText;   // the servers' meanings of the key shown
+    int m_remoteFrom = -1;  // where they begin in the view, or -1 while not in it
 };
 
 }  // namespace termora

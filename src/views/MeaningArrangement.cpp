@@ -1,5 +1,7 @@
 #include "views/MeaningArrangement.h"
 
+#include "views/MeaningExtras.h"
+
 namespace termora {
 namespace {
 
@@ -13,14 +15,15 @@ bool startsNumberedText(const QString& text) {
     return next >= QLatin1Char('1') && next <= QLatin1Char('9');
 }
 
-// The text with a line break before every "<", without its first line;
-// position (a place in text, or -1) moves with its character.
+// The text with a line break before every "<" but that of a web address
+// (which stays with its meaning), without its first line; position (a place
+// in text, or -1) moves with its character.
 QString oneMeaningPerLine(const QString& text, int& position) {
     QString broken;
     broken.reserve(text.size() + text.count(kMarkerOpen));
     int moved = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == kMarkerOpen) broken += QLatin1Char('\n');
+        if (text.at(i) == kMarkerOpen && !opensWebAddress(text, i)) broken += QLatin1Char('\n');
         if (i == position) moved = static_cast<int>(broken.size());
         broken += text.at(i);
     }

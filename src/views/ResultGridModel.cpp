@@ -1,5 +1,6 @@
 #include "views/ResultGridModel.h"
 
+#include "platform/Windows1252Text.h"
 #include "store/KeyOrder.h"
 #include "views/DictionaryText.h"
 
@@ -8,13 +9,18 @@
 
 namespace termora {
 
-void ResultGridModel::setRows(std::vector<const TSL*> rows) {
+void ResultGridModel::setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows) {
     beginResetModel();
+    m_dictionary = &dictionary;
     m_rows = std::move(rows);
     endResetModel();
 }
 
-void ResultGridModel::clear() { setRows({}); }
+void ResultGridModel::clear() {
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
 
 int ResultGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -24,9 +30,13 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const TSL* record = row(index.row());
-    if (role == Qt::DisplayRole) return index.column() == cAbr ? keyText(record->S) : expansionText(record->L);
-    if (role == Qt::ToolTipRole && index.column() == cExp) return expansionText(record->L);
+    const DictionaryHit hit = row(index.row());
+    if (role == Qt::DisplayRole) {
+        return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
+                                      : shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
+    }
+    if (role == Qt::ToolTipRole && index.column() == cExp)
+        return shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
     return {};
 }
 
@@ -38,8 +48,10 @@ QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void ResultGridModel::sort(int column, Qt::SortOrder order) {
-    const auto text = [column](const TSL* r) { return column == cAbr ? r->S : r->L; };
-    const auto comesFirst = [&](const TSL* a, const TSL* b) {
+    const auto text = [&](DictionaryHit hit) {
+        return column == cAbr ? m_dictionary->key(hit) : m_dictionary->expansion(hit);
+    };
+    const auto comesFirst = [&](DictionaryHit a, DictionaryHit b) {
         const int c = compareKeys(text(a), text(b));
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     };
@@ -50,7 +62,7 @@ void ResultGridModel::sort(int column, Qt::SortOrder order) {
     std::iota(oldRowAt.begin(), oldRowAt.end(), std::size_t{0});
     std::stable_sort(oldRowAt.begin(), oldRowAt.end(),
                      [&](std::size_t a, std::size_t b) { return comesFirst(m_rows[a], m_rows[b]); });
-    std::vector<const TSL*> sorted(m_rows.size());
+    std::vector<DictionaryHit> sorted(m_rows.size());
     std::vector<int> newRowOf(m_rows.size());
     for (std::size_t row = 0; row < oldRowAt.size(); ++row) {
         sorted[row] = m_rows[oldRowAt[row]];

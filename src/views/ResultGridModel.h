@@ -2,7 +2,7 @@
 // The Modern grid: one row per hit with the key ("Abbreviation") and the
 // whole expansion ("Expansion"), sortable by either column.
 
-#include "store/TSL.h"
+#include "store/Dictionary.h"
 
 #include <QAbstractTableModel>
 
@@ -17,10 +17,11 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Rows in arrival order; the caller sorts them afterwards.
-    void setRows(std::vector<const TSL*> rows);
+    // Rows in arrival order, hits of the dictionary, which must outlive
+    // them; the caller sorts them afterwards.
+    void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows);
     void clear();
-    const TSL* row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    DictionaryHit row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +31,8 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    std::vector<const TSL*> m_rows;
+    const Dictionary* m_dictionary = nullptr;
+    std::vector<DictionaryHit> m_rows;
 };
 
 }  // namespace termora

@@ -13,8 +13,9 @@ class ResultListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces the keys, listed in the order given: a search hands them in the
-    // result list's order (SearchRun.h).
+    // Replaces the keys, sorted alphabetically without regard to case; keys
+    // that differ only in letter case keep the order given (a search lists
+    // the spelling typed first, DictionarySearch.h).
     void setKeys(std::vector<std::string_view> keys);
     void clear();
 

@@ -54,7 +54,9 @@ OnlineSearchPage::~OnlineSearchPage() = default;
 void OnlineSearchPage::loadBrowserList() {
     const QString file = QFileInfo::exists(m_browserFile) ? m_browserFile : m_startingFile;
     if (!QFileInfo::exists(file)) return;
+    m_browserFileUnread = file == m_browserFile;
     m_browsers = web::BrowserList::fromFile(textfile::load(file, kBrowserFileLimit));
+    m_browserFileUnread = false;
     ui->cmbBList->clear();
     ui->cmbBList->addItems(m_browsers.entries());
     ui->cmbBList->setCurrentIndex(m_browsers.entries().isEmpty() ? -1 : 0);
@@ -92,6 +94,7 @@ void OnlineSearchPage::btnDotClick() {
 }
 
 void OnlineSearchPage::btnAdd3Click() {
+    requireWholeList();
     const QString text = ui->cmbBList->currentText();
     if (m_browsers.indexOf(text) >= 0) {
         dialogs().message(this, QLatin1Char('"') + text + QStringLiteral("\" is already exists !"),
@@ -103,6 +106,7 @@ void OnlineSearchPage::btnAdd3Click() {
 }
 
 void OnlineSearchPage::btnRemove3Click() {
+    requireWholeList();
     const int index = selectedBrowser();
     if (index >= 0) {
         m_browsers.removeAt(index);
@@ -113,6 +117,7 @@ void OnlineSearchPage::btnRemove3Click() {
 }
 
 void OnlineSearchPage::GFTCClick() {
+    requireWholeList();
     // Every installed browser counts, the first one found included.
     for (const RegisteredBrowser& browser : BrowserCatalog().browsers()) {
         if (browser.command.isEmpty() || m_browsers.indexOf(browser.command) >= 0) continue;
@@ -141,6 +146,15 @@ int OnlineSearchPage::insertBrowser(const QString& command) {
 int OnlineSearchPage::selectedBrowser() const {
     const int index = ui->cmbBList->currentIndex();
     return index >= 0 && ui->cmbBList->itemText(index) == ui->cmbBList->currentText() ? index : -1;
+}
+
+void OnlineSearchPage::requireWholeList() const {
+    if (!m_browserFileUnread) return;
+    throw UserError(cannotCreateFileMessage(m_browserFile,
+                                            QStringLiteral("It could not be read whole when Termora started, so it is "
+                                                           "kept as it is: make it readable and shorter than %1 KiB, "
+                                                           "then start Termora again.")
+                                                .arg(kBrowserFileLimit / 1024)));
 }
 
 void OnlineSearchPage::saveBrowserList() const {

@@ -34,7 +34,8 @@ public:
     // list, it replaces the browser list and its first entry is selected.
     // Throws UserError "Cannot open file \"%s\". %s" when it exists but
     // cannot be read, is no regular file or is far longer than any browser
-    // list.
+    // list; the user's file is then never written over (the changes below
+    // are refused), so that no entry of it is lost.
     void loadBrowserList();
 
 signals:
@@ -50,7 +51,8 @@ public slots:
     // "...": a program chosen in a file dialog into the browser box.
     void btnDotClick();
     // "Add", "Remove", "Get from this Computer": the browser list changes
-    // and Browser.dat is written again.
+    // and Browser.dat is written again; refused with UserError while the
+    // user's file is one that could not be read whole.
     void btnAdd3Click();
     void btnRemove3Click();
     void GFTCClick();
@@ -63,6 +65,9 @@ private:
     int insertBrowser(const QString& command);
     // The entry the combo box shows, or -1 when its text is not an entry.
     int selectedBrowser() const;
+    // Throws UserError "Cannot create file" when the user's Browser.dat is
+    // one that could not be read whole: the list shown is not all it holds.
+    void requireWholeList() const;
     // Rewrites the user's Browser.dat from the list. Throws UserError
     // "Cannot create file".
     void saveBrowserList() const;
@@ -71,6 +76,7 @@ private:
     QString m_browserFile;
     QString m_startingFile;
     web::BrowserList m_browsers;
+    bool m_browserFileUnread = false;  // the user's file exists but could not be read whole
 };
 
 }  // namespace termora

@@ -7,16 +7,18 @@
 #include "app/LookupRouter.h"
 #include "app/LookupServer.h"
 #include "app/TSAFrm.h"
+#include "common/AcronymStore.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
+#include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/ClipboardReader.h"
 #include "platform/Registry.h"
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
 #include "views/DictionaryPage.h"
 
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
@@ -32,7 +34,7 @@ namespace {
 QString searchText(TSAFrm& window) { return DictionaryControls(window.dictionaryPage()).Find->text(); }
 QString counter(TSAFrm& window) { return DictionaryControls(window.dictionaryPage()).NI->text(); }
 
-Request lookup(const QString& term) { return {Request::Kind::Lookup, term}; }
+Request lookup(const QString& term) { return {Request::Kind::Lookup, term, {}}; }
 
 // A further window counts as active while its owner is: wait for the focus.
 bool activate(QWidget& window) {
@@ -103,13 +105,13 @@ private slots:
         QCOMPARE(searchText(window), term);
         QVERIFY(window.dictionaryPage().isVisible());
         QVERIFY(child<QAbstractButton>(window, "spdFreeware")->isChecked());
-        const auto hits = runSearch(AcronymStore::builtIn(), term.toStdString(), SearchMethod(method), true);
+        const auto hits = testing::searchInKeyOrder(AcronymStore::builtIn(), term.toStdString(), SearchMethod(method), true);
         QVERIFY(!hits.empty());
         QCOMPARE(DictionaryControls(window.dictionaryPage()).SAL->model()->rowCount(), int(hits.size()));
         QCOMPARE(counter(window), QStringLiteral("[ 1 / %1 ]").arg(hits.size()));
-        const auto state = router.answer({Request::Kind::Status, {}}).state;
+        const auto state = router.answer({Request::Kind::Status, {}, {}}).state;
         QVERIFY(state);
-        QCOMPARE(*state, (instance::WindowState{true, term, counter(window)}));
+        QCOMPARE(*state, (instance::WindowState{true, false, term, counter(window)}));
     }
 
     void withAutoSearchALookUpIsOneRun() {
@@ -151,7 +153,7 @@ private slots:
         router.answer(lookup("atm"));
         QCOMPARE(searchText(second), QString("atm"));
         QCOMPARE(searchText(first), QString());
-        QCOMPARE(router.answer({Request::Kind::Status, {}}).state->find, QString("atm"));
+        QCOMPARE(router.answer({Request::Kind::Status, {}, {}}).state->find, QString("atm"));
 
         QVERIFY(activate(first));
         router.answer(lookup("ram"));
@@ -181,8 +183,13 @@ private slots:
         QTest::addColumn<std::optional<QString>>("selection");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<Request>("request");
-        const Request show{Request::Kind::Show, {}};
-        QTest::newRow("selection") << std::optional<QString>("  RAM\nmemory") << "ATM" << lookup("RAM");
+        const Request show{Request::Kind::Show, {}, {}};
+        QTest::newRow("selection") << std::optional<QString>("  RAM \n") << "ATM" << lookup("RAM");
+        QTest::newRow("three words") << std::optional<QString>("the RAM chip") << "ATM" << lookup("the RAM chip");
+        QTest::newRow("two lines") << std::optional<QString>("  RAM\nmemory ") << "ATM"
+                                   << Request{Request::Kind::Explain, "RAM\nmemory", {}};
+        QTest::newRow("a sentence") << std::optional<QString>("The TCP port of the DNS server.") << "ATM"
+                                    << Request{Request::Kind::Explain, "The TCP port of the DNS server.", {}};
         QTest::newRow("blank selection") << std::optional<QString>(" \n") << " ATM " << lookup("ATM");
         QTest::newRow("no selection on this desktop") << std::optional<QString>() << "ATM" << lookup("ATM");
         QTest::newRow("nothing selected or copied") << std::optional<QString>("") << "\t" << show;
@@ -201,10 +208,28 @@ private slots:
 
     void theDesktopsClipboardIsRead() {
         // The offscreen desktop keeps no selection: the clipboard is read.
-        QGuiApplication::clipboard()->setText(QStringLiteral("  CPU\ncentral processing unit"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("  CPU \n"));
         launch::CommandLine commandLine;
         commandLine.selection = true;
         QCOMPARE(launch::requestFor(commandLine), lookup("CPU"));
+    }
+
+    void aPassageHandedOverIsExplainedOnItsPage() {
+        LookupRouter router;
+        TSAFrm window;
+        window.show();
+        router.setFirstWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString passage = QStringLiteral("Files use Discretionary Access Control (DAC).\nThe DAC of a file.");
+        router.answer({Request::Kind::Explain, passage, {}});
+        const auto* text = child<QPlainTextEdit>(window, "textEdit");
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->toPlainText(), passage);
+        const QAbstractItemModel& glossary = *child<QTableView>(window, "glossaryTable")->model();
+        QTRY_COMPARE(glossary.rowCount(), 1);
+        QCOMPARE(glossary.index(0, 0).data().toString(), QString("DAC"));
+        QCOMPARE(glossary.index(0, 1).data().toString(), QString("Discretionary Access Control"));
+        QCOMPARE(glossary.index(0, 2).data().toString(), QString("defined in the text, line 1"));
     }
 
     void theSocketTakesOneSoundRequestPerConnection_data() {
@@ -218,9 +243,14 @@ private slots:
             << "{\"ok\":true}" << QStringList{"ram"};
         QTest::newRow("malformed") << QByteArray("lookup ram\n")
                                    << "{\"error\":\"the message is no JSON object\",\"ok\":false}" << QStringList{};
-        QTest::newRow("endless") << QByteArray(64 * 1024, 'x')
-                                 << "{\"error\":\"the message is longer than 4096 bytes\",\"ok\":false}"
+        QTest::newRow("explain") << QByteArray("{\"request\":\"explain\",\"text\":\"The TCP port.\\nIts DNS.\"}\n")
+                                 << "{\"ok\":true}" << QStringList{"The TCP port.\nIts DNS."};
+        QTest::newRow("endless") << QByteArray(instance::kMaxMessageBytes + 2, 'x')
+                                 << "{\"error\":\"the message is longer than 1048576 bytes\",\"ok\":false}"
                                  << QStringList{};
+        QTest::newRow("its sender stopped waiting")
+            << QByteArray("{\"request\":\"lookup\",\"term\":\"ram\",\"deadline\":1}\n")
+            << "{\"error\":\"the request came after its sender stopped waiting\",\"ok\":false}" << QStringList{};
         QTest::newRow("half a request, then silence") << QByteArray("{\"request\":") << "" << QStringList{};
     }
     void theSocketTakesOneSoundRequestPerConnection() {

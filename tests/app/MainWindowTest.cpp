@@ -5,13 +5,13 @@
 #include "app/TSAFrm.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
+#include "common/DictionaryInput.h"
 #include "common/ItemViewInput.h"
 #include "common/RecordingLinkOpener.h"
 #include "common/ScriptedDialogs.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "platform/UserError.h"
-#include "store/AcronymStore.h"
 #include "store/generated/AcronymCounts.h"
 #include "views/DictionaryPage.h"
 #include "views/ResultListModel.h"
@@ -220,16 +220,18 @@ private slots:
         QVERIFY(!page.SAL->horizontalScrollBar()->isVisible());
     }
 
-    void pagesAreFilledOnTheirFirstShowing() {
+    void pagesAreBuiltAndFilledOnTheirFirstShowing() {
         TSAFrm window;
         window.show();
         const FrameControls ui(window);
-        auto* currencies = window.findChild<QTableView*>("nxCurc");
-        QCOMPARE(currencies->model()->rowCount(), 0);
+        QCOMPARE(window.findChild<QTableView*>("nxCurc"), nullptr);
         QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
+        auto* currencies = window.findChild<QTableView*>("nxCurc");
+        QVERIFY(currencies->isVisible());
         QCOMPARE(currencies->model()->rowCount(), 164);
         QTest::mouseClick(ui.SpeedButton3, Qt::LeftButton);
         QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
+        QCOMPARE(window.findChild<QTableView*>("nxCurc"), currencies);
         QCOMPARE(currencies->model()->rowCount(), 164);
 
         QTest::mouseClick(ui.SpeedButton5, Qt::LeftButton);
@@ -237,6 +239,38 @@ private slots:
         QVERIFY(extensions->rowCount() <= 1);
         QCOMPARE(extensions->index(0, 0).data().toString(), QString());
         QCOMPARE(window.findChild<QLabel*>("lbltot")->text(), QString("[ 0 ]"));
+    }
+
+    // The star's list is a page of its own, brought by the dictionary
+    // page; a key searched again there comes back to the dictionary page.
+    void favouritesPageSearchesAgainOnTheDictionaryPage() {
+        TSAFrm window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FrameControls ui(window);
+        const termora::testing::DictionaryControls page(window.dictionaryPage());
+        termora::testing::typeSearch(page, "asap");
+        QTest::mouseClick(page.Fav, Qt::LeftButton);
+        QTest::mouseClick(page.FavShow, Qt::LeftButton);
+        QCOMPARE(ui.PageControl1->currentWidget()->objectName(), QString("shtFavourites"));
+        QVERIFY(ui.spdFreeware->isChecked());
+        auto* list = window.findChild<QTableView*>("FavList");
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QString("ASAP"));
+
+        termora::testing::typeSearch(page, "ram");
+        QCOMPARE(page.Find->text(), QString("ram"));
+        termora::testing::clickRow(*list, 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(ui.PageControl1->currentWidget(), ui.ABSht);
+        QCOMPARE(page.Find->text(), QString("ASAP"));
+        QTRY_VERIFY(page.Fav->isChecked());  // once the search has run
+
+        // Let go on the list: the star is dark when the dictionary is back.
+        QTest::mouseClick(page.FavShow, Qt::LeftButton);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(list->model()->rowCount(), 0);
+        QTest::mouseClick(ui.spdFreeware, Qt::LeftButton);
+        QVERIFY(!page.Fav->isChecked());
     }
 
     void contributorListComesFromTheSupportPage() {
@@ -276,7 +310,6 @@ private slots:
         page.CariClick();
         QCoreApplication::processEvents();
         QVERIFY(page.resultList().rowCount() > 0);
-        QCOMPARE(termora::AcronymStore::builtIn().keyIndex(0).size(), termora::AcronymStore::builtIn().table(0).size());
         delete first;
     }
 

@@ -1,7 +1,8 @@
 // The main window with the user's own files: read at start, the lines that
 // cannot be loaded named in one message, the caption's figures counting the
 // user's entries, an entry added in one window found in every one, and the
-// files read again when they change while the window is open.
+// files read again when they change while the window is open, a dialog
+// over it or not.
 
 #include "app/ProgramDictionary.h"
 #include "app/TSAFrm.h"
@@ -12,13 +13,15 @@
 #include "common/TestFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
+#include "store/DictionarySource.h"
 #include "store/generated/AcronymCounts.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -58,10 +61,10 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].kind, termora::Dialogs::Kind::Warning);
         const QStringList lines = dialogs.messages[0].text.split('\r');
-        QCOMPARE(lines.size(), 2 + 15 + 1);  // the heading, a blank line, fifteen lines and the count of the others
+        QCOMPARE(lines.size(), 2 + 20 + 1);  // the heading, a blank line, twenty lines and the count of the others
         QCOMPARE(lines[2], folder + "New.txt, line 2: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING");
         QCOMPARE(lines[3], folder + "dictionaries/mine.tsv, line 2: key \"ZZQX\" has no meaning");
-        QCOMPARE(lines.last(), QString("and 16 more lines that could not be loaded"));
+        QCOMPARE(lines.last(), QString("and 11 more lines that could not be loaded"));
         QCOMPARE(first.windowTitle(), caption(2, 1));  // Rapid Access Mine, Zed's Queue; the key ZZQX
         QCOMPARE(termora::testing::readFile(folder + "New.txt"), before);  // loading writes nothing
 
@@ -172,6 +175,33 @@ private slots:
         // No reading left to come that would tell more.
         QTest::qWait(500);
         QCOMPARE(dialogs.messages.size(), 2);
+    }
+
+    // A dialog or message open over the window, with its own event loop,
+    // does not hold back reading the files again: the caption counts what
+    // they hold while it is open, and the next search finds it.
+    void changedFilesAreReadWhileADialogIsOpen() {
+        termora::testing::DialogScript dialogs;
+        TSAFrm window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString before = window.windowTitle();
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        bool written = false;
+        bool counted = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            written = termora::testing::writeFile(termora::paths::userDataDir() + "dictionaries/open.tsv",
+                                                  "QZOP\tQuiz Open\n");
+            counted = QTest::qWaitFor([&] { return window.windowTitle() != before; }, 10000);
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(written);
+        QVERIFY(counted);
+        const DictionaryControls ui(window.dictionaryPage());
+        termora::testing::typeSearch(ui, "qzop");
+        QCOMPARE(ui.Kep->toPlainText(), QString("Quiz Open"));
     }
 };
 

@@ -5,18 +5,20 @@
 // What the first window shows is asked over the same socket.
 
 #include "base/TermoraConstants.h"
+#include "common/AcronymStore.h"
 #include "common/HangGuard.h"
 #include "common/RunningWindow.h"
+#include "common/StoreSearch.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
-#include "search/SearchRun.h"
-#include "store/AcronymStore.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
 #include <QtTest>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,7 +33,7 @@ QString socketPath() { return paths::tempFile("instance.socket"); }
 
 // The counter of the window after an Exact search in the Classic view.
 QString counterAfterSearching(const QString& term) {
-    const auto hits = runSearch(AcronymStore::builtIn(), term.toStdString(), SearchMethod::Exact, true);
+    const auto hits = testing::searchInKeyOrder(AcronymStore::builtIn(), term.toStdString(), SearchMethod::Exact, true);
     return hits.empty() ? QStringLiteral("[ 0 ]") : QStringLiteral("[ 1 / %1 ]").arg(hits.size());
 }
 
@@ -169,26 +171,78 @@ private slots:
     // The help and the version are written before any window system is
     // reached: with none to reach, the toolkit would end the program.
     void helpAndVersionNeedNoDisplay_data() {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("--version") << "--version" << QStringLiteral("termora (Termora) %1\n").arg(constants::kVersion);
-        QTest::newRow("--help") << "--help"
-                                << "usage: termora [TERM | --selection]\n";
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("errors");
+        const QString version = QStringLiteral("termora (Termora) %1\n").arg(constants::kVersion);
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "usage: termora [TERM | --selection]\n" << QString();
+        QTest::newRow("the toolkit's options before") << QStringList{"-title", "X", "-icon", "i", "-name", "n", "--version"}
+                                                      << 0 << version << QString();
+        QTest::newRow("a usage error") << QStringList{"--bogus"} << 2 << QString() << "termora: unknown option \"--bogus\"";
+        QTest::newRow("an escape sequence in the error") << QStringList{"a", "\x1b[2J"} << 2 << QString()
+                                                         << "more than one TERM given: \"\\x1b[2J\"";
+        // Without a display the toolkit gives up: said in a line, exit code 1.
+        QTest::newRow("a window without a display") << QStringList{"ram"} << 1 << QString() << "termora: no display found";
     }
     void helpAndVersionNeedNoDisplay() {
-        QFETCH(QString, option);
-        QFETCH(QString, expected);
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, errors);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         process.setProcessEnvironment(environment);
-        process.start(TERMORA, {option});
+        process.start(TERMORA, args);
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(out.startsWith(expected), qPrintable(out));
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString written = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(written.startsWith(out), qPrintable(written));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(said.contains(errors), qPrintable(said));
+        QVERIFY2(!said.contains('\x1b'), qPrintable(said));
+    }
+
+    // A TERM after "--" is a TERM, whatever it looks like: the toolkit reads
+    // its options only before it.
+    void theToolkitReadsItsOptionsBeforeTheTermOnly_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("a TERM spelt as an option") << QStringList{"--", "-reverse"} << "-reverse" << false;
+        QTest::newRow("the option itself") << QStringList{"-reverse", "--", "ram"} << "ram" << true;
+    }
+    void theToolkitReadsItsOptionsBeforeTheTermOnly() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, term);
+        QFETCH(bool, mirrored);
+        startFirst(args);
+        QVERIFY(showsSearched(term));
+        QCOMPARE(testing::runningWindowState()->rightToLeft, mirrored);
+    }
+
+    // The running Termora stopped (SIGSTOP) while a later start waits: the
+    // later start reports that it was not answered, and the request is not
+    // carried out once the window goes on (SIGCONT).
+    void aRequestNotAnsweredInTimeIsNeverCarriedOut() {
+        startFirst({"ram"});
+        QVERIFY(showsSearched("ram"));
+        const auto resume = qScopeGuard([this] { ::kill(pid_t(m_first.processId()), SIGCONT); });
+        QCOMPARE(::kill(pid_t(m_first.processId()), SIGSTOP), 0);
+        const Ended later = runToItsEnd({"atm"});
+        QCOMPARE(later.exitCode, 1);
+        QVERIFY2(later.errors.contains("the running Termora does not answer"), qPrintable(later.errors));
+        QCOMPARE(::kill(pid_t(m_first.processId()), SIGCONT), 0);
+        // The window takes the connections in their order: the stale one first.
+        const auto state = testing::runningWindowState();
+        QVERIFY(state);
+        QCOMPARE(state->find, QString("ram"));
+        QCOMPARE(runToItsEnd({"asap"}).exitCode, 0);
+        QVERIFY(showsSearched("asap"));
     }
 
 private:

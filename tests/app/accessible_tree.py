@@ -31,7 +31,23 @@ EXPECTED = [
     (pyatspi.ROLE_PUSH_BUTTON, "Search"), (pyatspi.ROLE_RADIO_BUTTON, "Exact"),
     (pyatspi.ROLE_SPIN_BUTTON, "Column Number :"), (pyatspi.ROLE_LIST, "Search Results"),
     (pyatspi.ROLE_TEXT, "Expansion :"), (pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard"),
+    (pyatspi.ROLE_PUSH_BUTTON, "All lengths"), (pyatspi.ROLE_PUSH_BUTTON, "Length 1"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Length 19"), (pyatspi.ROLE_CHECK_BOX, "Acronym Search (OL)"),
 ]
+
+# Every other page the navigation bar brings, with controls it must show
+# by role and name.
+PAGES = [
+    ("Acronym Search (OL)", []), ("Country Code", [(pyatspi.ROLE_TABLE, "Country Code")]),
+    ("Currency Code", [(pyatspi.ROLE_TABLE, "Currency Code")]), ("File Extension", []),
+    ("EXTRAS", [(pyatspi.ROLE_PAGE_TAB, "CryptoCurrency Code")]), ("Support Us!", []),
+    ("MORE Software", [(pyatspi.ROLE_TABLE, "More Software")]),
+]
+# The tabs the EXTRAS strip shows, and nothing else of the pages behind it;
+# no other page shows the main window's tabs.
+EXTRAS_TABS = ["CryptoCurrency Code", "Facebook Emoticons", "URL Shortener & Expander"]
+MAIN_TABS = EXTRAS_TABS + ["Termora", "Acronym Search (Online)", "Country Code", "Currency Code", "File Extension",
+                           "Support Us!", "Contributor List", "More Software"]
 
 failures = []
 
@@ -72,10 +88,25 @@ def describe(node):
 
 
 def expect_named(nodes, where):
+    """Every control has a name, read as one line without blanks around it,
+    and a button's name says more than a bare number."""
     for node in nodes:
-        if node.getRole() in CONTROL_ROLES and not node.name.strip():
-            parent = node.parent
-            fail("%s: a %s without a name (in %s)" % (where, node.getRoleName(), describe(parent) if parent else "-"))
+        if node.getRole() not in CONTROL_ROLES:
+            continue
+        parent = node.parent
+        place = "(in %s)" % (describe(parent) if parent else "-")
+        if not node.name.strip():
+            fail("%s: a %s without a name %s" % (where, node.getRoleName(), place))
+        elif node.name != " ".join(node.name.split()):
+            fail("%s: %s has line breaks or blanks in its name %s" % (where, describe(node), place))
+        elif node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.isdigit():
+            fail("%s: %s is named by a bare number %s" % (where, describe(node), place))
+
+
+def expect_shown(nodes, expected, where):
+    for role, name in expected:
+        if not any(node.getRole() == role and node.name == name for node in nodes):
+            fail("%s: no control of role %s named %r" % (where, role, name))
 
 
 def main():
@@ -97,11 +128,13 @@ def check(app):
         fail("Termora did not appear on the accessibility bus")
         return
     window = next(children(app))
+    # The main window is a frame named by its title, as a program's main
+    # window is, not a filler.
+    if window.getRole() != pyatspi.ROLE_FRAME or not window.name.startswith("Termora ["):
+        fail("the main window reads as %s" % describe(window))
     nodes = list(shown(window))
     expect_named(nodes, "the dictionary page")
-    for role, name in EXPECTED:
-        if not any(node.getRole() == role and node.name == name for node in nodes):
-            fail("no control of role %s named %r" % (role, name))
+    expect_shown(nodes, EXPECTED, "the dictionary page")
 
     def named(role, name):
         return next((node for node in shown(window) if node.getRole() == role and node.name == name), None)
@@ -146,18 +179,39 @@ def check(app):
 
     # Every other page the navigation bar brings, pressed as a screen
     # reader's user presses it.
-    for caption in ["Acronym \nSearch (OL)", "Country \nCode", "Currency \nCode", "File \nExtension", "EXTRAS",
-                    "Support Us! "]:
-        button = next((node for node in shown(window) if node.name == caption and node.queryAction().nActions), None)
-        if button is None:
-            fail("no navigation button %r" % caption)
+    for caption, expected in PAGES:
+        if not press(window, pyatspi.ROLE_CHECK_BOX, caption):
             continue
-        button.queryAction().doAction(0)
-        time.sleep(0.5)
-        if not button.getState().contains(pyatspi.STATE_CHECKED):
-            fail("%r is not down after its action" % caption)
         page = list(shown(window))
         expect_named(page, "the page of %r" % caption)
+        expect_shown(page, expected, "the page of %r" % caption)
+        if caption != "EXTRAS":
+            tabs = [node.name for node in page if node.getRole() == pyatspi.ROLE_PAGE_TAB and node.name in MAIN_TABS]
+            if tabs:
+                fail("the page of %r shows the main window's tabs %r" % (caption, tabs))
+            continue
+        tabs = [node.name for node in page if node.getRole() == pyatspi.ROLE_PAGE_TAB]
+        if tabs != EXTRAS_TABS:
+            fail("the EXTRAS strip shows the tabs %r" % tabs)
+        if press(window, pyatspi.ROLE_PAGE_TAB, "URL Shortener & Expander"):
+            url_page = list(shown(window))
+            expect_named(url_page, "the URL page")
+            expect_shown(url_page, [(pyatspi.ROLE_TEXT, "Long URL :"), (pyatspi.ROLE_TEXT, "Shortened URL :")],
+                         "the URL page")
+
+
+def press(window, role, name):
+    """Carries out the control's first action, as a screen reader does; false
+    when no control of that role and name is shown."""
+    control = next((node for node in shown(window) if node.getRole() == role and node.name == name), None)
+    if control is None:
+        fail("no %s %r to press" % (role, name))
+        return False
+    control.queryAction().doAction(0)
+    time.sleep(0.5)
+    if role == pyatspi.ROLE_CHECK_BOX and not control.getState().contains(pyatspi.STATE_CHECKED):
+        fail("%r is not down after its action" % name)
+    return True
 
 
 if __name__ == "__main__":

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "base/TermoraConstants.h"
+#include "common/AcronymStore.h"
+#include "common/LookupProcess.h"
 #include "common/ReferenceSearch.h"
-#include "store/AcronymStore.h"
 #include "store/ShownLines.h"
 #include "store/UserFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <csignal>
@@ -20,6 +25,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,41 +35,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct LookupRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// A word for the shell, quoted.
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// Runs termora-lookup with the arguments (shell words) and standard input
-// from the input text, or from the given file; standard output and error
-// are kept apart.
-LookupRun lookup(const std::string& arguments, const std::string& input = "", const char* inputFile = nullptr) {
-    const fs::path dir = fs::temp_directory_path();
-    const fs::path in = dir / "lookup-input";
-    const fs::path err = dir / "lookup-errors";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = quoted(TERMORA_LOOKUP) + " " + arguments + " < " +
-                                quoted(inputFile != nullptr ? inputFile : in.string()) + " 2> " + quoted(err.string());
-    LookupRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[64 * 1024];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errors(err, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(errors), {});
-    return run;
-}
+using termora::testing::lookup;
+using termora::testing::quoted;
+using termora::testing::LookupRun;
+using termora::testing::UserFiles;
 
 TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
     const std::string ram = lookup("ram").out;
@@ -103,6 +78,15 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
          "the term on line 2 is not valid UTF-8 (byte 0xFF)"},
         {"--count -", "\xe6\x97\xa5\n", 2, "0\n", "cannot hold the character \"\xe6\x97\xa5\" of the term on line 1"},
         {"-", "", 2, "", "termora-lookup: cannot read the terms: Is a directory", false, "/"},
+        // Control characters are no part of a term; a line longer than any
+        // term is refused without being kept.
+        {"--count -", "ram\n\x02\nasap\n", 2, ramCount + "0\n" + asapCount,
+         "the term on line 2 holds a control character (U+0002)"},
+        {"--count -", std::string(300, 'a') + "\r\nram\n", 2, "0\n" + ramCount,
+         "the term on line 1 is longer than 256 characters"},
+        {"--count -", std::string(5'000'000, 'a') + "\nram", 2, "0\n" + ramCount,
+         "the term on line 1 is longer than 256 characters"},
+        {"--count -", std::string(256, 'a') + "\n", 1, "0\n", ""},
         // Usage errors and terms the dictionary cannot hold.
         {"", "", 2, "", "no TERM given"},
         {"--method fuzzy ram", "", 2, "", "unknown method"},
@@ -111,6 +95,11 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         {"'\xe6\x97\xa5'", "", 2, "", "cannot hold the character"},
         {"\"$(printf 'ram\\377')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xFF)"},
         {"\"$(printf '\\303(')\"", "", 2, "", "TERM is not valid UTF-8 (byte 0xC3)"},
+        {"\"$(printf 'a\\033[2J')\"", "", 2, "", "TERM holds a control character (U+001B)"},
+        {"\"$(printf '\\002')\"", "", 2, "", "TERM holds a control character (U+0002)"},
+        {"--method text \"$(printf 'ab\\tc')\"", "", 2, "", "TERM holds a control character (U+0009)"},
+        // What would steer the terminal is shown escaped.
+        {"a \"$(printf '\\033[2J')\"", "", 2, "", "more than one TERM given: \"\\x1b[2J\""},
         {"--help", "", 0, "usage: termora-lookup", "", true},
         {"--version", "", 0, std::string("termora-lookup (Termora) ") + termora::constants::kVersion + "\n", ""},
     };
@@ -124,7 +113,88 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
             EXPECT_EQ(run.out, c.out);
         }
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
     }
+}
+
+// A term as people write it finds its entry, and what was searched instead
+// is said on standard error; a miss names the nearest keys there.
+TEST(LookupProcess, ForgivesPluralsDotsAndPunctuationAndSuggestsOnAMiss) {
+    const struct {
+        const char* args;
+        std::string input;
+        int exitCode;
+        const char* outStart;  // the output begins with it
+        const char* err;       // standard error, exactly
+    } cases[] = {
+        {"--no-user ATMs", "", 0, "ATM\t<1> Asynchronous Transfer Mode",
+         "termora-lookup: Showing results for ATM and ATMs\n"},
+        {"--no-user \"API's\"", "", 0, "API\t", "termora-lookup: Showing results for API\n"},
+        {"--no-user A.S.A.P.", "", 0, "ASAP\t", "termora-lookup: Showing results for ASAP\n"},
+        {"--no-user '\"RAM\",'", "", 0, "RAM\t", "termora-lookup: Showing results for RAM\n"},
+        // A key written in capitals stays that key, and what is found as
+        // typed gets no note.
+        {"--no-user --keys-only ATMS", "", 0, "ATMS\n", ""},
+        {"--no-user --keys-only ram", "", 0, "RAM\n", ""},
+        // The method and the filters hold for what is searched instead.
+        {"--no-user --length 3 --keys-only ATMs", "", 0, "ATM\n", "termora-lookup: Showing results for ATM\n"},
+        {"--no-user ASAPP", "", 1, "",
+         "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"},
+        {"--no-user --count ASAPP", "", 1, "0\n", "termora-lookup: no entry for ASAPP; did you mean: ASAP, "},
+        {"--no-user qqqqzzzz", "", 1, "", ""},
+        // Terms from standard input alike, each message with its term.
+        {"--no-user --keys-only -", "ATMs\nASAPP\nA.S.A.P.\n", 0, "ATM\n",
+         "termora-lookup: Showing results for ATM and ATMs\n"
+         "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"
+         "termora-lookup: Showing results for ASAP\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const LookupRun run = lookup(c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out.substr(0, 300);
+        if (std::string_view(c.err).ends_with('\n') || *c.err == '\0') {
+            EXPECT_EQ(run.err, c.err);
+        } else {
+            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        }
+    }
+}
+
+// With --json the note is a field of each hit's object and the suggestions
+// an object of their own, as a JSON reader reads them.
+TEST(LookupProcess, JsonCarriesTheNoteAndTheSuggestions) {
+    const auto objects = [](const std::string& out) {
+        std::vector<QJsonObject> parsed;
+        for (const QByteArray& line : QByteArray::fromStdString(out).split('\n')) {
+            if (line.isEmpty()) continue;
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+            parsed.push_back(document.object());
+        }
+        return parsed;
+    };
+
+    LookupRun run = lookup("--no-user --json ATMs");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<QJsonObject> found = objects(run.out);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front()["key"].toString(), "ATM");
+    for (const QJsonObject& hit : found) {
+        EXPECT_EQ(hit["note"].toString(), "Showing results for ATM and ATMs");
+        EXPECT_TRUE(hit["meanings"].isArray());
+    }
+    EXPECT_FALSE(objects(lookup("--no-user --json asap").out).front().contains("note"));
+
+    run = lookup("--no-user --json ASAPP");
+    EXPECT_EQ(run.exitCode, 1);
+    found = objects(run.out);
+    ASSERT_EQ(found.size(), 1U);
+    const QJsonArray suggestions = found.front()["suggestions"].toArray();
+    ASSERT_EQ(suggestions.size(), 10);
+    EXPECT_EQ(suggestions.first().toString(), "ASAP");
+    EXPECT_EQ(lookup("--no-user --json qqqqzzzz").out, "");
 }
 
 // The whole output for the real data, byte for byte, against the rules
@@ -161,7 +231,7 @@ TEST(LookupProcess, PrintsTheDictionaryAsTheRulesFindIt) {
 }
 
 // Runs termora-lookup with standard output set up by the caller in the child
-// (SIGPIPE ignored, as a shell with trap '' PIPE does); returns the exit code
+// (SIGPIPE as a shell leaves it: ending the process); returns the exit code
 // and what it wrote to standard error.
 LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
     int errors[2];
@@ -171,7 +241,7 @@ LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
-        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGPIPE, SIG_DFL);
         prepareOutput();
         ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "--method", "related", "a", static_cast<char*>(nullptr));
         ::_exit(127);
@@ -187,7 +257,9 @@ LookupRun lookupWithOutput(const std::function<void()>& prepareOutput) {
     return result;
 }
 
-// Results that cannot be written are an error, as for grep.
+// Results that cannot be written are an error, exit code 2, as the manual
+// page says: also into a pipe whose reader ended (| head -1), which needs no
+// message.
 TEST(LookupProcess, AFailedWriteOfTheResultsIsAnError) {
     const struct {
         const char* what;
@@ -203,34 +275,22 @@ TEST(LookupProcess, AFailedWriteOfTheResultsIsAnError) {
              ::close(pipe[0]);
              ::dup2(pipe[1], STDOUT_FILENO);
          },
-         "Broken pipe"},
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = lookupWithOutput(c.prepareOutput);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, std::string("termora-lookup: cannot write the results: ") + c.reason + "\n");
+        EXPECT_EQ(run.err, c.reason ? std::string("termora-lookup: cannot write the results: ") + c.reason + "\n" : "");
     }
 }
 
-// The user's files in the process's own data folder, removed again at the end.
-class UserFiles {
-public:
-    UserFiles() : m_folder(fs::path(std::getenv("XDG_DATA_HOME")) / "termora") {
-        fs::create_directories(m_folder / "dictionaries");
+// Waits until the user's files have settled, so that a cache is made of them.
+void waitUntilSettled(const UserFiles& files) {
+    while (!termora::userfiles::survey(files.path("")).settled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ~UserFiles() { fs::remove_all(m_folder); }
-    UserFiles(const UserFiles&) = delete;
-    UserFiles& operator=(const UserFiles&) = delete;
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_folder / name, std::ios::binary) << bytes;
-    }
-    std::string path(const std::string& name) const { return (m_folder / name).string(); }
-
-private:
-    fs::path m_folder;
-};
+}
 
 TEST(LookupProcess, TheUsersEntriesAreSearchedUnlessLeftOut) {
     const UserFiles files;
@@ -286,16 +346,11 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     files.write("dictionaries/team.csv", "key,meaning\nZZQX,\"Zed, Queue\"\n");
     const fs::path folder = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora";
     const fs::path cache = folder / "user-entries.cache";
-    const auto settle = [&] {
-        while (!termora::userfiles::survey(files.path("")).settled()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     const auto inode = [](const fs::path& path) {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
     };
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed, Queue\n");
     ASSERT_TRUE(fs::is_regular_file(cache));
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
@@ -305,10 +360,82 @@ TEST(LookupProcess, TheUsersEntriesAreKeptInACache) {
     EXPECT_EQ(inode(cache), made);  // read, not made again
 
     files.write("dictionaries/team.csv", "ZZQX,Zed Quiz\n");
-    settle();
+    waitUntilSettled(files);
     EXPECT_EQ(lookup("zzqx").out, "ZZQX\tZed Quiz\n");
     EXPECT_NE(inode(cache), made);
     fs::remove_all(folder);
+}
+
+// termora-lookup answering two terms from standard input, its cache cut to
+// nothing between them: the two answers, then the exit status.
+std::vector<std::string> answersAroundACut(const fs::path& cache, const char* firstTerm, const char* secondTerm) {
+    int terms[2];
+    int answers[2];
+    if (::pipe(terms) != 0 || ::pipe(answers) != 0) return {"(no pipe)"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(terms[0], STDIN_FILENO);
+        ::dup2(answers[1], STDOUT_FILENO);
+        for (const int fd : {terms[0], terms[1], answers[0], answers[1]}) ::close(fd);
+        ::execl(TERMORA_LOOKUP, TERMORA_LOOKUP, "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(terms[0]);
+    ::close(answers[1]);
+    // Until the answer's empty line, or the end.
+    const auto readAnswer = [&] {
+        std::string out;
+        char buffer[4096];
+        while (!out.ends_with("\n\n")) {
+            const ssize_t got = ::read(answers[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, std::size_t(got));
+        }
+        return out;
+    };
+    std::vector<std::string> outcome;
+    const auto ask = [&](const char* term) {
+        const std::string line = std::string(term) + "\n";
+        if (::write(terms[1], line.data(), line.size()) != ssize_t(line.size())) outcome.push_back("(not asked)");
+        outcome.push_back(readAnswer());
+    };
+    ask(firstTerm);
+    fs::resize_file(cache, 0);
+    ask(secondTerm);
+    ::close(terms[1]);
+    ::close(answers[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.push_back(WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "killed");
+    return outcome;
+}
+
+// Cleaning tools cut caches to nothing in place. termora-lookup answering
+// terms from standard input goes on when its cache is cut between two terms,
+// the second reading parts of it that the first did not: from the bytes it
+// kept, or, when another process keeps the cache open for writing (so that
+// they cannot be kept), from the files. The next process makes the cache anew.
+TEST(LookupProcess, ACacheCutShortUnderALookupCostsNoAnswer) {
+    const UserFiles files;
+    std::string lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tMeaning number " + std::to_string(i) + "\n";
+    }
+    files.write("dictionaries/many.tsv", lines);
+    waitUntilSettled(files);
+    const std::string first = lookup("aaq10").out;
+    const std::string second = lookup("zzq5999").out;
+    ASSERT_EQ(second, "ZZQ5999\tMeaning number 5999\n");
+    const fs::path cache = fs::path(std::getenv("XDG_CACHE_HOME")) / "termora/user-entries.cache";
+    for (const bool keptOpenForWriting : {false, true}) {
+        SCOPED_TRACE(keptOpenForWriting ? "kept open for writing" : "");
+        ASSERT_EQ(lookup("zzq5999").out, second);  // the cache made again
+        ASSERT_GT(fs::file_size(cache), 0u);
+        const int writer = keptOpenForWriting ? ::open(cache.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+        EXPECT_EQ(answersAroundACut(cache, "aaq10", "zzq5999"),
+                  (std::vector<std::string>{first + "\n", second + "\n", "exit 0"}));
+        if (writer >= 0) ::close(writer);
+    }
 }
 
 TEST(LookupProcess, LengthFilterKeepsOnlyThatLength) {

@@ -37,6 +37,10 @@ TEST(LookupArguments, ParsesOptionsAndRejectsBadOnes) {
         {{"--", "--odd"}, true, SearchMethod::Exact, true, 0, OutputForm::Lines, "--odd", false},
         {{"--count", "-"}, true, SearchMethod::Exact, true, 0, OutputForm::Count, "-", true},
         {{"--", "-"}, true, SearchMethod::Exact, true, 0, OutputForm::Lines, "-", true},
+        {{"--method=related", "ram"}, true, SearchMethod::Related, true, 0, OutputForm::Lines, "ram", false},
+        {{"ram", "--length=3", "--count"}, true, SearchMethod::Exact, true, 3, OutputForm::Count, "ram", false},
+        {{"--meth", "text", "x"}, true, SearchMethod::ContainingText, true, 0, OutputForm::Lines, "x", false},
+        {{"--no-user=yes", "x"}, false, {}, {}, {}, {}, "", false},
         {{}, false, {}, {}, {}, {}, "", false},
         {{"a", "b"}, false, {}, {}, {}, {}, "", false},
         {{"--method"}, false, {}, {}, {}, {}, "", false},
@@ -85,25 +89,31 @@ std::string through(std::size_t capacity, const std::function<void(OutputBuffer&
     return text;
 }
 
-// The fixture with its lines, and the user's entries beside it when given.
-LookupData fixtureData(const OwnEntries* own = nullptr) {
+// The fixture's lines as termora-lookup prints them.
+const ShownLines& fixtureLines() {
     static const ShownLineSet shown(fixture::store().entries());
-    return LookupData{fixture::store().entries(), shown.shown(), own};
+    return shown.shown();
+}
+
+// The fixture alone.
+const Dictionary& fixtureAlone() {
+    static const Dictionary dictionary(fixture::store().entries());
+    return dictionary;
 }
 
 // What printHits writes.
 std::string printed(OutputForm form, const std::vector<DictionaryHit>& hits, std::size_t capacity = 16 * 1024,
-                    const LookupData& data = fixtureData()) {
-    return through(capacity, [&](OutputBuffer& out) { printHits(data, form, hits, out); });
+                    const Dictionary& dictionary = fixtureAlone()) {
+    return through(capacity, [&](OutputBuffer& out) { printHits(dictionary, fixtureLines(), form, hits, out); });
 }
 
 std::vector<DictionaryHit> look(const char* term, SearchMethod method, bool same, int length = 0,
-                                const LookupData& data = fixtureData()) {
+                                const Dictionary& dictionary = fixtureAlone()) {
     LookupOptions options;
     options.method = method;
     options.sameLength = same;
     options.length = length;
-    return lookUp(data, options, term);
+    return lookUp(dictionary, options, term);
 }
 
 TEST(LookupPrint, EveryFormOfTheHitsInKeyOrder) {
@@ -139,8 +149,7 @@ TEST(LookupPrint, EveryFormOfTheHitsInKeyOrder) {
 TEST(LookupPrint, TheUsersEntriesInTheirPlaces) {
     const std::vector<UserEntry> user = {{"ram", "Rapid Access Mine"}, {"RAMZ", "Random Zoo"},
                                          {"RAMZES", "<1> a <2> b"}, {"ZZQ", "Zed\x02s"}};
-    const OwnEntries own(fixture::store().entries(), user);
-    const LookupData data = fixtureData(&own);
+    const Dictionary data(fixture::store().entries(), user);
     const auto ram = look("ram", SearchMethod::Exact, true, 0, data);
     EXPECT_EQ(printed(OutputForm::KeysOnly, ram, 16, data), "RAM\nRAMAC\nRAMDAC\nRAML\nRAMP\nRAMZ\nRAMZES\n");
     EXPECT_EQ(printed(OutputForm::Lines, ram, 16, data),

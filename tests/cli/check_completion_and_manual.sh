@@ -28,9 +28,15 @@ while IFS='|' read -r line expected; do
   [ "$offered" = "$expected" ] || fail "completing '$line' offers '$offered', not '$expected'"
 done << 'CASES'
 termora-lookup --m|--method
-termora-lookup --|--method --any-length --length --keys-only --count --json --no-user --help --version --
+termora-lookup --|--method --any-length --length --keys-only --count --json --no-remote --no-user --explain --format --export --only-user --help --version --
+termora-lookup --export |dictd stardict tsv csv
+termora-lookup --export s|stardict
+termora-lookup --o|--only-user
+termora-lookup --explain - --format latex-a|latex-acronym latex-acro
+termora-lookup --f|--format
 termora-lookup --c|--count
-termora-lookup --n|--no-user
+termora-lookup --n|--no-remote --no-user
+termora-lookup --no-r|--no-remote
 termora-lookup --method |exact related text anagram
 termora-lookup --method an|anagram
 termora-lookup --count --method t|text

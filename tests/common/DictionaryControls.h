@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace termora::testing {
 
@@ -41,6 +42,8 @@ struct DictionaryControls {
     QRadioButton* vsModern = child<QRadioButton>(page, "vsModern");
     QLabel* Label3 = child<QLabel>(page, "Label3");
     QTextEdit* Kep = child<QTextEdit>(page, "Kep");
+    QToolButton* Fav = child<QToolButton>(page, "Fav");
+    QPushButton* FavShow = child<QPushButton>(page, "FavShow");
     QCheckBox* AA = child<QCheckBox>(page, "AA");
     QPushButton* Copy = child<QPushButton>(page, "Copy");
     QPushButton* Button3 = child<QPushButton>(page, "Button3");

@@ -3,6 +3,7 @@
 #include "platform/UserDataFolder.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -50,6 +51,25 @@ std::string generatedUserEntries(int lines) {
         }
     }
     return text;
+}
+
+void writeGeneratedUserFiles(int lines, const std::string& dictionaries) {
+    std::filesystem::create_directories(dictionaries);
+    const std::string text = generatedUserEntries(lines);
+    std::size_t start = 0;
+    for (int line = 0; line < lines; ++line) {
+        const std::size_t end = text.find('\n', start) + 1;
+        char name[32];
+        std::snprintf(name, sizeof name, "/g%07d.tsv", line);
+        std::ofstream(dictionaries + name, std::ios::binary) << std::string_view(text).substr(start, end - start);
+        start = end;
+    }
+}
+
+std::string writeGeneratedUserFiles(int lines) {
+    const std::string folder = paths::userDataFolder();
+    writeGeneratedUserFiles(lines, folder + "dictionaries");
+    return folder;
 }
 
 std::string writeGeneratedUserEntries(int lines) {

@@ -15,4 +15,10 @@ std::string generatedUserEntries(int lines);
 // process's own environment) and returns that folder.
 std::string writeGeneratedUserEntries(int lines);
 
+// The same lines, each in a file of its own in dictionaries/ of the user's
+// data folder (a synced folder of many small glossaries); returns that folder.
+std::string writeGeneratedUserFiles(int lines);
+// The same into the folder given.
+void writeGeneratedUserFiles(int lines, const std::string& dictionaries);
+
 }  // namespace termora::bench

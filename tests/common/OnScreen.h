@@ -1,12 +1,16 @@
 #pragma once
 // What a window shows a person, read back from the window's backing store.
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <map>
 
 namespace termora::testing {
 
@@ -21,6 +25,16 @@ inline QImage onScreen(QWidget& widget) {
     const qreal ratio = shot.devicePixelRatio();
     const QRect area(widget.mapTo(top, QPoint(0, 0)) * ratio, widget.size() * ratio);
     return shot.copy(area).toImage();
+}
+
+// The colour most of the image's pixels have: what a widget stands on.
+inline QColor mostCommonColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
 }
 
 }  // namespace termora::testing

@@ -5,6 +5,7 @@
 #include "controls/ContrastRules.h"
 
 #include <QColor>
+#include <QPalette>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,23 @@ namespace termora::testing {
 inline contrast::Rgb rgbOf(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return {std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue())};
+}
+
+// A dark desktop as it gives Fusion a palette: light text on dark windows
+// and fields.
+inline QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(133, 178, 234));
+    return dark;
 }
 
 inline double contrastOf(const QColor& a, const QColor& b) { return contrast::contrastRatio(rgbOf(a), rgbOf(b)); }

@@ -3,9 +3,9 @@
 // order with the rules of MatchRules.h, the full listing appended, and a
 // stable sort with keyLess. The fast search is held to it.
 
-#include "search/MatchRules.h"
+#include "common/AcronymStore.h"
+#include "common/MatchRules.h"
 #include "search/SearchMethod.h"
-#include "store/AcronymStore.h"
 #include "store/KeyOrder.h"
 #include "store/KeyRules.h"
 
@@ -29,8 +29,11 @@ inline std::vector<const TSL*> search(const AcronymStore& store, std::string_vie
         }
         return false;
     };
+    // Exact visits the table of the text's first character, all of them
+    // when that is a wildcard.
+    const bool everyTable = q.front() == '*' || q.front() == '?';
     for (int b = 0; b < kLetterBucketCount; ++b) {
-        if (method == SearchMethod::Exact && b != bucketOfKey(q)) continue;
+        if (method == SearchMethod::Exact && !everyTable && b != bucketOfKey(q)) continue;
         for (const TSL& record : store.table(b)) {
             if (isHit(record)) hits.push_back(&record);
         }

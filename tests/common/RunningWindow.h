@@ -4,20 +4,23 @@
 
 #include "app/SingleInstance.h"
 #include "platform/AppPaths.h"
+#include "platform/UserError.h"
 
 #include <chrono>
 #include <optional>
-#include <variant>
 
 namespace termora::testing {
 
 // The running window's state, or nothing while none answers.
 inline std::optional<instance::WindowState> runningWindowState() {
     using namespace std::chrono_literals;
-    const auto answer = instance::handOver(paths::tempFile(QStringLiteral("instance.socket")),
-                                           {instance::Request::Kind::Status, {}}, 1s);
-    const auto* state = std::get_if<instance::Answer>(&answer);
-    return state != nullptr ? state->state : std::nullopt;
+    try {
+        return instance::handOver(paths::tempFile(QStringLiteral("instance.socket")),
+                                  {instance::Request::Kind::Status, {}, {}}, 1s)
+            .state;
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace termora::testing

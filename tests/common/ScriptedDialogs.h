@@ -30,7 +30,11 @@ public:
 
     // Answers of the input boxes in order; none left means Cancel (the default text).
     QQueue<QString> inputAnswers;
-    QQueue<QString> fileAnswers;
+    QQueue<QString> fileAnswers;  // of the open-file and save-file dialogs
+    // Answers of the save-file dialogs that offer filters (the path and the filter chosen);
+    // none left means Cancel. The filters each offered are kept.
+    QQueue<SaveChoice> saveAnswers;
+    QList<QStringList> saveFilters;
     // Called with each modal window before it "closes"; returns its result code.
     std::function<int(QDialog&)> onModal = [](QDialog&) { return int(QDialog::Rejected); };
 
@@ -41,6 +45,13 @@ public:
     }
     QString openFileName(QWidget*, const QString&, const QString&) override {
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&) override {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    SaveChoice saveFileChoosingFilter(QWidget*, const QString&, const QStringList& filters) override {
+        saveFilters.append(filters);
+        return saveAnswers.isEmpty() ? SaveChoice{} : saveAnswers.dequeue();
     }
     int exec(QDialog& dialog) override {
         modalClasses.append(QString::fromLatin1(dialog.metaObject()->className()));

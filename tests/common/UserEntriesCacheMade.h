@@ -3,7 +3,7 @@
 // made as an earlier start leaves it, so that what follows reads it.
 
 #include "platform/UserDataFolder.h"
-#include "store/AcronymStore.h"
+#include "store/AcronymTables.h"
 #include "store/UserEntriesCache.h"
 
 #include <chrono>
@@ -18,7 +18,7 @@ namespace termora::bench {
 inline void makeUserEntriesCache() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto loaded =
-            usercache::load(AcronymStore::builtIn().entries(), paths::userDataFolder(), paths::userCacheFolder());
+            usercache::load(data::kAcronymEntries, paths::userDataFolder(), paths::userCacheFolder());
         if (loaded.cache == usercache::CacheUse::Read) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

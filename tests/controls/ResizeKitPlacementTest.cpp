@@ -20,6 +20,29 @@ constexpr Rect kTopPanel{0, 0, 1024, 40};
 constexpr Rect kLeftPanel{0, 0, 48, 768};
 constexpr Rect kRightPanel{976, 0, 1024, 768};
 
+// A frame still being built (1 x 1 around a 761 x 661 window) is reported
+// with negative margins: not to be believed, or the window would be sized
+// to 1521 x 1321.
+TEST(Frame, OnlyAFrameThatCanBeRightIsKnown) {
+    const struct {
+        FrameMargins reported;
+        bool known;
+    } cases[] = {
+        {{0, 0, 0, 0}, true},         // no window manager, or not framed yet
+        {{1, 20, 1, 1}, true},        // openbox's
+        {{1, 20, -760, -660}, false},  // openbox's while it builds the frame
+        {{-1, 0, 0, 0}, false},
+        {{0, -1, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        const auto known = knownFrame(c.reported);
+        EXPECT_EQ(known.has_value(), c.known) << c.reported.left << " " << c.reported.top << " " << c.reported.right;
+        if (known) {
+            EXPECT_EQ(*known, c.reported);
+        }
+    }
+}
+
 TEST(AvailableArea, PanelFromTheFreeArea) {
     const struct {
         const char* name;

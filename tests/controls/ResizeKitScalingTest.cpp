@@ -33,6 +33,29 @@ TEST(RoundScaled, AddsAHalfAndTruncatesTowardZero) {
     for (const auto& c : cases) EXPECT_EQ(roundScaled(c.value), c.expected) << static_cast<double>(c.value);
 }
 
+// At 150 % a frame line that begins at a half device pixel is not drawn:
+// the bounds move by a pixel at most so that every edge's line is.
+TEST(FrameLines, EveryEdgeBeginsInTheFirstHalfOfADevicePixel) {
+    const struct {
+        const char* what;
+        Bounds bounds;
+        Point origin;
+        double ratio;
+        Bounds expected;
+    } cases[] = {
+        {"whole ratio: as it is", {8, 96, 545, 160}, {169, 61}, 1.0, {8, 96, 545, 160}},
+        {"200 %: as it is", {8, 97, 545, 160}, {0, 0}, 2.0, {8, 97, 545, 160}},
+        {"150 %, every line on a whole pixel", {8, 96, 545, 161}, {0, 0}, 1.5, {8, 96, 545, 161}},
+        // The results list that lost its bottom border: row 255 begins at 382.5.
+        {"150 %, the last row at a half pixel", {8, 96, 545, 160}, {0, 0}, 1.5, {8, 96, 545, 159}},
+        {"150 %, the parent's place counts", {8, 96, 545, 161}, {1, 1}, 1.5, {9, 97, 543, 159}},
+        // 125 %: a line at .25 is drawn, at .5 or .75 not; the nearest drawn one.
+        {"125 %", {2, 0, 10, 10}, {0, 0}, 1.25, {1, 0, 12, 10}},
+        {"a control too small for a frame", {8, 96, 2, 2}, {0, 0}, 1.5, {8, 96, 2, 2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withWholeFrameLines(c.bounds, c.origin, c.ratio), c.expected) << c.what;
+}
+
 TEST(LoadStep, ResolutionFactorsAndLayoutFactors) {
     const DesignMetrics design{745, 623, 96, 96};
     EXPECT_EQ(resolutionFactors(design, {96, 96}), (AxisFactors{1.0, 1.0}));

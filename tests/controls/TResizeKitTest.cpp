@@ -282,6 +282,26 @@ private slots:
         QCOMPARE(added->geometry(), QRect(30, 30, 40, 10));
     }
 
+    void controlsMadeAfterLoadingAreTakenAtTheirDesignBounds() {
+        // A page built when it is first shown, in a window scaled to twice
+        // its design size: its controls take the window's present scale.
+        showSample();
+        window->show();
+        window->resize(800, 600);
+        auto* page = window->place(new QWidget(window->pages->widget(0)), "LatePage", {0, 0, 180, 150});
+        auto* field = window->place(new QLineEdit(page), "LateField", {10, 10, 100, 22});
+        QFont own = field->font();
+        own.setPointSize(10);
+        field->setFont(own);
+        page->show();
+        kit->takeDesignedControls();
+        QCOMPARE(field->geometry(), QRect(20, 20, 200, 44));
+        QCOMPARE(field->font().pointSize(), 20);
+        window->resize(400, 300);
+        QCOMPARE(field->geometry(), QRect(10, 10, 100, 22));
+        QCOMPARE(field->font().pointSize(), 10);
+    }
+
     void excludedNamesAreLeftAlone() {
         showSample();
         kit->setNoResizeCtl("corner;;List");

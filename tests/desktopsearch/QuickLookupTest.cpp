@@ -6,14 +6,17 @@
 #include "desktopsearch/DesktopRequests.h"
 #include "desktopsearch/ProviderOptions.h"
 #include "desktopsearch/QuickLookup.h"
+#include "search/SearchMethod.h"
 #include "store/Dictionary.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace termora {
@@ -27,20 +30,27 @@ std::vector<std::string> keysOf(const std::vector<QuickResult>& results) {
     return keys;
 }
 
-desktopsearch::SearchedEntries entriesOf(const Dictionary& dictionary) {
-    return {dictionary.builtIn().entries(), dictionary.own()};
+// The results as a provider gets them: the dictionary is not the test's to
+// free, and each set's near keys are made for it.
+std::vector<QuickResult> quickResults(const Dictionary& dictionary, std::string_view typed) {
+    DictionarySuggestions suggestions;
+    return desktopsearch::quickResults(std::shared_ptr<const Dictionary>(&dictionary, [](const Dictionary*) {}),
+                                       suggestions, typed)
+        .results;
 }
 
-// The fixture's entries with a few of the user's: a key of their own, and
-// meanings added to RAM.
+// The fixture's entries with a few of the user's: keys of their own (ATMS
+// beside the fixture's ATM), and meanings added to RAM.
 const Dictionary& withUserEntries() {
-    static const std::vector<UserEntry> user = {{"ZZQ", {"Zed Zed Queue"}}, {"ram", {"Rapid Access Mine"}}};
-    static const Dictionary dictionary(fixture::store(), user);
+    static const std::vector<UserEntry> user = {{"ZZQ", {"Zed Zed Queue"}},
+                                                 {"ram", {"Rapid Access Mine"}},
+                                                 {"ATMS", {"Assumption based Truth Maintenance System"}}};
+    static const Dictionary dictionary(fixture::store().entries(), user);
     return dictionary;
 }
 
 TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorterKeysFirst) {
-    const Dictionary builtIn(fixture::store());
+    const Dictionary builtIn(fixture::store().entries());
     const struct {
         const Dictionary& dictionary;
         std::string typed;
@@ -54,13 +64,27 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         // Related fills up after Exact, shorter keys first.
         {builtIn, "am", {"AM", "AMT", "AMMA", "RAM", "TAM"}},
         {builtIn, "dram", {"3DRAM"}},
+        // With wildcards, the keys Exact finds first all the same.
+        {builtIn, "r?m", {"RAM", "ROM", "RAML", "RAMP", "RAMAC"}},
         // Signs and case suffixes aside, each of these is the key typed.
         {builtIn, "atm", {"atm [1]", "ATM [2]", "atm."}},
         {builtIn, "b&w", {"b&w [1]", "B&W [2]"}},
         {builtIn, "3d", {"3D", "3DC", "3DES", "3DIF", "3DML"}},
         // Words typed apart are one text, as the window's search box holds it.
         {builtIn, "damhik,  ijk", {"DAMHIK, IJK"}},
-        // Nothing found, nothing to look up.
+        // A term as people write it finds its keys: a plural (the
+        // singular's keys first), full stops, quotes and punctuation.
+        {builtIn, "ATMs", {"atm [1]", "ATM [2]", "atm."}},
+        {withUserEntries(), "ATMs", {"atm [1]", "ATM [2]", "atm.", "ATMS"}},
+        {withUserEntries(), "ATMS", {"ATMS"}},
+        {builtIn, "A.S.A.P.", {"ASAP"}},
+        {builtIn, "\u201cRAM\u201d,", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
+        // A term that finds nothing gives the keys it may have meant,
+        // nearest first, the user's too.
+        {builtIn, "ASAPP", {"ASAP", "ISAPI", "SAP"}},
+        {builtIn, "RAMM", {"RAM", "RAML", "RAMP"}},
+        {withUserEntries(), "ZZQQ", {"ZZQ"}},
+        // Nothing found and nothing near, nothing to look up.
         {builtIn, "qqqq", {}},
         {builtIn, "", {}},
         {builtIn, " \t ", {}},
@@ -74,25 +98,45 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         {withUserEntries(), "ram", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keysOf(desktopsearch::quickResults(entriesOf(c.dictionary), c.typed)), c.keys) << c.typed;
+        EXPECT_EQ(keysOf(quickResults(c.dictionary, c.typed)), c.keys) << c.typed;
     }
 }
 
 TEST(QuickLookup, ResultsSayTheirFirstMeaningsAndWhetherTheyAreTheKeyTyped) {
-    const Dictionary builtIn(fixture::store());
-    EXPECT_EQ(desktopsearch::quickResults(entriesOf(builtIn), "sap"),
+    const Dictionary builtIn(fixture::store().entries());
+    EXPECT_EQ(quickResults(builtIn, "sap"),
               (std::vector<QuickResult>{
                   {"SAP", "Service Access Point", true},
                   {"ASAP", "As Soon As Possible; Army Substance Abuse Program; Always Say A Prayer", false},
                   {"ISAPI", "Internet Server Application Programming Interface", false}}));
-    const auto ram = desktopsearch::quickResults(entriesOf(withUserEntries()), "ram");
+    // A key suggested is no key typed.
+    EXPECT_EQ(quickResults(builtIn, "ASAPP").front(),
+              (QuickResult{"ASAP", "As Soon As Possible; Army Substance Abuse Program; Always Say A Prayer", false}));
+    const auto ram = quickResults(withUserEntries(), "ram");
     ASSERT_FALSE(ram.empty());
     EXPECT_EQ(ram.front(), (QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}));
     EXPECT_FALSE(ram.back().sameKey);
 }
 
+// A miss is what lets the provider ask the user's DICT servers.
+TEST(QuickLookup, AMissIsAnyTextTheDictionaryHasNoKeyFor) {
+    const Dictionary builtIn(fixture::store().entries());
+    const struct {
+        std::string typed;
+        bool missed;
+    } cases[] = {
+        {"ram", false}, {"ASAPP", true}, {"qqzqxwv", true}, {"αβ", true}, {std::string(kFullListingCode), false},
+    };
+    for (const auto& c : cases) {
+        DictionarySuggestions suggestions;
+        const auto answer = desktopsearch::quickResults(
+            std::shared_ptr<const Dictionary>(&builtIn, [](const Dictionary*) {}), suggestions, c.typed);
+        EXPECT_EQ(answer.missed, c.missed) << c.typed;
+    }
+}
+
 TEST(QuickLookup, AResultsKeyIsLookedUpAgainExactlyAsGiven) {
-    const Dictionary builtIn(fixture::store());
+    const Dictionary builtIn(fixture::store().entries());
     const struct {
         const Dictionary& dictionary;
         std::string key;
@@ -115,7 +159,7 @@ TEST(QuickLookup, AResultsKeyIsLookedUpAgainExactlyAsGiven) {
         {withUserEntries(), "RAM", QuickResult{"RAM", "Random Access Memory; Rapid Access Mine", true}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(desktopsearch::resultForKey(entriesOf(c.dictionary), c.key), c.result) << c.key;
+        EXPECT_EQ(desktopsearch::resultForKey(c.dictionary, c.key), c.result) << c.key;
     }
 }
 
@@ -196,6 +240,7 @@ TEST(ProviderOptions, ReadsTheIdleTimeHelpAndVersion) {
         {{}, ProviderOptions{}},
         {{"--idle-exit", "2"}, ProviderOptions{false, false, seconds(2)}},
         {{"--idle-exit", "86400"}, ProviderOptions{false, false, seconds(86400)}},
+        {{"--idle-exit=5"}, ProviderOptions{false, false, seconds(5)}},
         {{"--help"}, ProviderOptions{true, false, desktopsearch::kDefaultIdleExit}},
         {{"--version"}, ProviderOptions{false, true, desktopsearch::kDefaultIdleExit}},
         {{"--idle-exit"}, std::nullopt},

@@ -181,9 +181,13 @@ def inner(work, prefix):
         return call(name, krunner_path, KRUNNER, method, signature, args, reply)
 
     def owner_pid():
-        if not bus_call("NameHasOwner", "(s)", (name,), "(b)"):
-            return None
-        return bus_call("GetConnectionUnixProcessID", "(s)", (name,), "(u)")
+        # One question: with two, the service could end between them.
+        try:
+            return bus_call("GetConnectionUnixProcessID", "(s)", (name,), "(u)")
+        except GLib.Error as error:
+            if Gio.DBusError.get_remote_error(error) == "org.freedesktop.DBus.Error.NameHasNoOwner":
+                return None
+            raise
 
     calls_file = work / "termora-calls"
 

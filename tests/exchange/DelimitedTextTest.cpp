@@ -4,7 +4,7 @@
 #include "exchange/DelimitedText.h"
 
 #include "exchange/ExportFixture.h"
-#include "store/CsvRecords.h"
+#include "platform/CsvRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -134,6 +134,13 @@ TEST(DocumentsRefused, WhenTheReaderHangsCrashesFloodsOrIsMissing) {
     limits.maxBytes = 1000 * 1000;
     EXPECT_EQ(errorReading(pdf, writeScratch("floods", "#!/bin/sh\nexec yes NASA\n", true), limits),
               pdf + ": holds more than 1 MB of text");
+    // The user's Cancel stops a reader that would go on for a minute.
+    limits.timeout = std::chrono::milliseconds(60'000);
+    int asked = 0;
+    limits.stopRequested = [&asked] { return ++asked > 2; };
+    EXPECT_EQ(errorReading(pdf, writeScratch("slow", "#!/bin/sh\nexec sleep 60\n", true), limits),
+              pdf + ": reading it was stopped");
+    limits.stopRequested = {};
     EXPECT_EQ(errorReading(pdf, "/nonexistent/termora-read-document"),
               pdf + ": the document reader /nonexistent/termora-read-document cannot be started: No such file or "
                     "directory");

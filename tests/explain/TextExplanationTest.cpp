@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace termora::explain;
@@ -118,6 +119,30 @@ TEST(Glossary, LeavesOutCapitalsOfHeadingsButKeepsShortFormsUsedInProse) {
     for (const GlossaryEntry& entry : glossary.entries) shortForms.push_back(entry.shortForm);
     EXPECT_EQ(shortForms, (std::vector<std::string>{"TCP"}));
     EXPECT_EQ(linesOf(glossary.entries.front()), (std::vector<std::size_t>{1, 2}));
+}
+
+TEST(Glossary, TellsItsProgressAndStopsWhenAsked) {
+    const std::string text = "Files use Discretionary Access Control (DAC). TCP, ATM and kB.";
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const auto whole = explainText(text, fixture(), [&](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->entries.size(), explainText(text, fixture()).entries.size());
+    // Two steps a short form: its meanings asked for, then ranked.
+    const std::size_t steps = 2 * whole->entries.size();
+    ASSERT_EQ(told.size(), steps + 1);
+    for (std::size_t k = 0; k < told.size(); ++k) EXPECT_EQ(told[k], std::make_pair(k, steps));
+
+    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{1}, steps - 1, steps}) {
+        std::size_t calls = 0;
+        EXPECT_FALSE(explainText(text, fixture(), [&](std::size_t done, std::size_t) {
+            ++calls;
+            return done < stopAt;
+        })) << stopAt;
+        EXPECT_EQ(calls, stopAt + 1) << "the reading goes no further once told to stop";
+    }
 }
 
 TEST(Glossary, ListsShortFormsInTheReadersOrder) {

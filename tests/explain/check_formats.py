@@ -2,7 +2,7 @@
 """Runs the explain rules as a process on a text with what each format
 must escape, and reads every format back with a parser of its own: JSON,
 CSV, pandoc-acro's YAML; the LaTeX formats' braces balance.
-Usage: check_formats.py EXPLAIN_TOOL"""
+Usage: check_formats.py TERMORA_LOOKUP"""
 
 import csv
 import io
@@ -19,7 +19,8 @@ A QQXZ check; the Application Programming Interface (API) & co.
 
 
 def run(tool, path, form):
-    return subprocess.run([tool, "--format", form, path], check=True, capture_output=True, text=True).stdout
+    return subprocess.run([tool, "--no-user", "--format", form, "--explain", path],
+                          check=True, capture_output=True, text=True).stdout
 
 
 def balanced(text):

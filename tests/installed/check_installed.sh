@@ -6,7 +6,8 @@
 # driver (termora-installed-check) as an unprivileged user. Then checks that
 # the pages filled, the user's files went to the user's folders, nothing was
 # written into the prefix, and the planted files were neither read nor
-# changed. Then termora-lookup finds the user's own entries: the one added
+# changed; termora-lookup reads a PDF through the installed document
+# reader. Then termora-lookup finds the user's own entries: the one added
 # in the window and a dictionary file the user puts in place; the second
 # process reads the cache the first one made, and a cache or cache folder
 # planted by another user is passed over. Last it starts
@@ -100,6 +101,10 @@ printf 'Planted\t2099.01\tNot ours\t5\thttp://planted.example/more\t0\t\r\n' > "
 printf 'Planted\t-\t-\t-\t-\tNot ours\r\n' > "$shared/Contributor.txt"
 planted=("$shared/update.ini" "$shared/more.txt" "$shared/Contributor.txt")
 chmod 644 "${planted[@]}"
+# The folder a Termora of this user might make there, made first by another
+# user: Termora keeps its private folder in the user's own cache folder, so
+# later starts still reach the first one.
+mkdir "$shared/termora-$uid"
 sha256sum "${planted[@]}" > "$work/planted.sums"
 # With an access time before the change time the file system records the
 # next read (relatime); a canary shows whether it does here.
@@ -148,6 +153,13 @@ counts=$(printf 'ram\nqqqqzzzz\n' | as_user "$prefix/bin/termora-lookup" --count
 [ "$(sed -n 2p <<< "$counts")" = 0 ] && [ "$(sed -n 1p <<< "$counts")" -gt 0 ] ||
   fail "termora-lookup --count - answered: $counts"
 say "  $(tr '\n' ' ' <<< "$counts")for ram and qqqqzzzz"
+say "termora-lookup --explain (a PDF, read by the installed document reader)"
+cp "$here/../explain/fixtures/sample.pdf" "$work/sample.pdf"
+chmod 644 "$work/sample.pdf"
+glossary=$(as_user "$prefix/bin/termora-lookup" --explain "$work/sample.pdf" 2>&1) ||
+  fail "termora-lookup --explain ended with $?: $glossary"
+grep -q "^PDF	Portable Document Format	defined in the text, line 1	" <<< "$glossary" ||
+  fail "termora-lookup --explain did not read the PDF: $glossary"
 
 say "termora (offscreen, stopped after 10 s)"
 status=0
@@ -164,7 +176,9 @@ if ! as_user env TERMORA_INSTALLED_CHECK=1 "$prefix/bin/termora-installed-check"
 fi
 grep -v '^QStandardPaths: ' "$work/driver.log" | grep -v '^Config: ' | sed 's/^/installed-check:   /'
 
-private=$shared/termora-$uid
+# The private temporary folder, without a runtime folder: in the cache folder.
+private_of() { echo "$1/.cache/termora/temporary"; }
+private=$(private_of "$home")
 
 say "termora-lookup with the user's own entries: the one added in the window, a file in dictionaries/"
 as_user sh -c 'mkdir -p "$HOME/.local/share/termora/dictionaries" &&
@@ -240,7 +254,7 @@ connection.settimeout(2)
 connection.connect(sys.argv[1])
 connection.sendall(b"{\"request\":\"status\"}\n")
 answer = json.loads(connection.makefile().readline())
-print(answer["find"] + " " + answer["counter"])' "$private/instance.socket" 2> /dev/null
+print(answer["find"] + " " + answer["counter"])' "$(private_of "$lookup_home")/instance.socket" 2> /dev/null
 }
 shows_searched() {
   for _ in $(seq 150); do
@@ -297,7 +311,7 @@ tr -d '\r' < "$home/.config/Velmont/Browser.dat" | grep -qx '/usr/bin/installed-
 grep -qF "(S:'XER';L:'Extended Entry Record')," "$home/.local/share/termora/New.txt" ||
   fail "the entry is not in ~/.local/share/termora/New.txt"
 say "the user's files: ~/.config/Velmont/{registry.ini,Browser.dat}, ~/.local/share/termora/New.txt,"
-say "  and $(ls "$private" | tr '\n' ' ')in the private folder termora-$uid (mode 700)"
+say "  and $(ls "$private" | tr '\n' ' ')in the private folder ~/.cache/termora/temporary (mode 700)"
 
 snapshot_prefix > "$work/prefix.after"
 diff "$work/prefix.before" "$work/prefix.after" > "$work/prefix.diff" || {
@@ -312,6 +326,7 @@ diff "$work/planted.before" "$work/planted.after" > "$work/planted.diff" || {
   fail "the planted files were read or changed"
 }
 sha256sum --check --quiet "$work/planted.sums" || fail "the planted files were changed"
+[ -z "$(ls -A "$shared/termora-$uid")" ] || fail "Termora wrote into the folder planted in the shared temporary folder"
 if [ "$atime_tracked" = yes ]; then
   say "the planted files were neither read nor changed (contents, times including the access time, owner)"
 else

@@ -21,13 +21,13 @@ fail() {
   exit 1
 }
 
-termora_install_packages "${TERMORA_PACKAGE_TOOLS[@]}"
+termora_install_packages "${TERMORA_PACKAGE_TOOLS[@]}" "${TERMORA_TEST_PACKAGES[@]}"
 work=$(mktemp -d /tmp/termora-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 version=$(sed -n '1s/^termora (\([^)]*\)).*/\1/p' "$root/debian/changelog")
 src=$work/termora-$version
 mkdir "$src"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src")
+"$here/copy_sources.sh" "$root" "$src" || fail "the sources could not be copied"
 
 say "dpkg-buildpackage -us -uc -b (termora $version)"
 started=$(date +%s)

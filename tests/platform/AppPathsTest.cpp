@@ -17,8 +17,6 @@ using namespace termora::testing;
 
 namespace {
 
-const QString kOwnFolder = QStringLiteral("termora-%1").arg(::geteuid());
-
 // Sets or, for "-", removes an environment variable.
 void setVariable(const char* name, const QString& value) {
     if (value == "-") {
@@ -44,6 +42,8 @@ private slots:
         m_root = std::make_unique<QTemporaryDir>();
         m_runtime = qgetenv("XDG_RUNTIME_DIR");
         m_tmpdir = qgetenv("TMPDIR");
+        m_cache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
         // A closed runtime folder, one open to others, and a shared temporary
         // folder like /tmp: writable by all, sticky.
         const std::pair<const char*, mode_t> folders[] = {{"run", 0700}, {"open", 0777}, {"shared", 01777}};
@@ -56,6 +56,7 @@ private slots:
     void cleanup() {
         qputenv("XDG_RUNTIME_DIR", m_runtime);
         qputenv("TMPDIR", m_tmpdir);
+        qputenv("XDG_CACHE_HOME", m_cache);
         m_root.reset();
     }
 
@@ -63,18 +64,17 @@ private slots:
         QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR, "-" for none; <root> is the test's folder
         QTest::addColumn<QString>("tmpdir");    // TMPDIR
         QTest::addColumn<QString>("folder");    // the private folder expected
-        const QString shared = "<root>/shared/" + kOwnFolder;
-        const QString fallback = "/tmp/" + kOwnFolder;
+        // Without a runtime folder: one in the user's cache folder, never one
+        // in the shared temporary folder, where another user could make or
+        // move it first.
+        const QString own = "<root>/cache/termora/temporary";
         QTest::newRow("runtime folder") << "<root>/run" << "<root>/shared" << "<root>/run/termora";
-        QTest::newRow("no runtime folder") << "-" << "<root>/shared" << shared;
-        QTest::newRow("runtime folder open to others") << "<root>/open" << "<root>/shared" << shared;
-        QTest::newRow("runtime folder missing") << "<root>/missing" << "<root>/shared" << shared;
-        QTest::newRow("runtime folder relative") << "run" << "<root>/shared" << shared;
-        QTest::newRow("runtime folder a file") << "<root>/file" << "<root>/shared" << shared;
-        QTest::newRow("TMPDIR missing") << "-" << "<root>/missing" << fallback;
-        QTest::newRow("TMPDIR a file") << "-" << "<root>/file" << fallback;
-        QTest::newRow("TMPDIR the root folder") << "-" << "/" << fallback;
-        QTest::newRow("TMPDIR empty") << "-" << "" << fallback;
+        QTest::newRow("no runtime folder") << "-" << "<root>/shared" << own;
+        QTest::newRow("runtime folder open to others") << "<root>/open" << "<root>/shared" << own;
+        QTest::newRow("runtime folder missing") << "<root>/missing" << "<root>/shared" << own;
+        QTest::newRow("runtime folder relative") << "run" << "<root>/shared" << own;
+        QTest::newRow("runtime folder a file") << "<root>/file" << "<root>/shared" << own;
+        QTest::newRow("no temporary folder either") << "-" << "-" << own;
     }
     void privateTemporaryFolder() {
         QFETCH(QString, runtime);
@@ -89,9 +89,8 @@ private slots:
         QVERIFY(S_ISDIR(info.st_mode));
         QCOMPARE(info.st_uid, ::geteuid());
         QCOMPARE(info.st_mode & 07777, mode_t(0700));
-        // Nothing but the private folder goes into a shared folder.
-        const QStringList shared = QDir(path("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QCOMPARE(shared, folder.startsWith(path("shared")) ? QStringList{kOwnFolder} : QStringList{});
+        // Nothing goes into the shared folder.
+        QCOMPARE(QDir(path("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     }
 
     void existingPrivateFolder_data() {
@@ -107,8 +106,8 @@ private slots:
         QFETCH(QString, standing);
         QFETCH(QString, reason);
         qunsetenv("XDG_RUNTIME_DIR");
-        qputenv("TMPDIR", path("shared").toLocal8Bit());
-        const QString folder = path("shared/" + kOwnFolder);
+        const QString folder = path("cache/termora/temporary");
+        QVERIFY(QDir().mkpath(path("cache/termora")));
         const QByteArray name = QFile::encodeName(folder);
         if (standing == "link") QVERIFY(QFile::link(path("run"), folder));
         if (standing == "file") QVERIFY(writeFile(folder, "planted"));
@@ -157,6 +156,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     QByteArray m_runtime;
     QByteArray m_tmpdir;
+    QByteArray m_cache;
 };
 
 QTEST_GUILESS_MAIN(AppPathsTest)

@@ -1,6 +1,7 @@
 // Starting programs and finding the browsers installed on the system.
 
 #include "common/RecordingProcessStarter.h"
+#include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "platform/BrowserCatalog.h"
 #include "platform/LinkOpener.h"
@@ -150,11 +151,16 @@ private slots:
         QTRY_COMPARE(readFile(dir.filePath("opened")), "1|" + target.toUtf8());
     }
 
+    // Without an opener to start, opening fails, and the failure stays
+    // unreported: no error reaches the caller and no message is shown.
     void anOpenerThatCannotStartReportsNothing() {
+        DialogScript dialogs;
         const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
         qputenv("PATH", "/nonexistent");
-        DesktopLinkOpener().open("http://x.example/");
-        qputenv("PATH", path);
+        QVERIFY(startFailure("xdg-open http://x.example/").startsWith("System Error.  Code: "));
+        QCOMPARE(userErrorOf([] { DesktopLinkOpener().open("http://x.example/"); }), QString());
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void codeZeroHasItsOwnText() { QCOMPARE(systemErrorMessage(0), QString("A call to an OS function failed")); }

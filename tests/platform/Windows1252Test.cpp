@@ -45,10 +45,7 @@ TEST(Windows1252, RejectsWhatItCannotHold) {
         EXPECT_FALSE(result.ok) << c.utf8;
         EXPECT_EQ(result.offending, c.offending);
         EXPECT_EQ(result.invalidUtf8, c.invalidUtf8) << c.utf8;
-        EXPECT_EQ(cp1252::isValidUtf8(c.utf8), !c.invalidUtf8) << c.utf8;
     }
-    EXPECT_TRUE(cp1252::isValidUtf8(""));
-    EXPECT_TRUE(cp1252::isValidUtf8("C\xc3\xb4te d'Ivoire"));
 }
 
 TEST(Windows1252, FoldsLettersOfTheCodePage) {

@@ -1,15 +1,17 @@
-// The emoticon page: its rows and pictures, copying the first shortcut.
+// The emoticon page: its rows and the pictures it shows, copying the first shortcut.
 
 #include "common/ItemViewInput.h"
 #include "reference/EmoticonList.h"
 #include "reference/EmoticonPage.h"
-#include "reference/EmoticonPictures.h"
 
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace termora;
 using namespace termora::reference;
@@ -46,16 +48,35 @@ private slots:
         QCOMPARE(list->item(16, 3)->text(), QString(":\\"));
     }
 
-    void picturesAreSixteenSquareDrawnAndDistinct() {
+    void everyRowShowsItsOwnPicture() {
+        // Each row, scrolled into view, shows a picture at the left of its
+        // name: at least 40 of its pixels stand out from the row's
+        // background, and no two rows show the same picture.
+        EmoticonPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* list = page.findChild<QTableWidget*>("lstFE");
+        const int side = list->iconSize().height();
         QList<QImage> pictures;
-        for (std::size_t row = 0; row < kEmoticons.size(); ++row) {
-            const QImage picture = emoticonPicture(row);
-            QCOMPARE(picture.size(), QSize(16, 16));
-            int opaque = 0;
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) opaque += qAlpha(picture.pixel(x, y)) > 128;
-            QVERIFY2(opaque > 40, kEmoticons[row].name.data());
-            for (const QImage& other : pictures) QVERIFY2(picture != other, kEmoticons[row].name.data());
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const char* name = kEmoticons[std::size_t(row)].name.data();
+            list->scrollToItem(list->item(row, 0));
+            const QRect cell = list->visualItemRect(list->item(row, 0));
+            const QImage viewport = onScreen(*list->viewport());
+            const qreal ratio = viewport.width() / qreal(list->viewport()->width());
+            const QColor background = viewport.pixelColor(QPoint(cell.right() - 2, cell.center().y()) * ratio);
+            const QRect left(cell.topLeft(), QSize(side + 8, cell.height()));
+            const QImage picture = viewport.copy(QRect(left.topLeft() * ratio, left.size() * ratio));
+            int standingOut = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    standingOut += std::max({std::abs(pixel.red() - background.red()),
+                                             std::abs(pixel.green() - background.green()),
+                                             std::abs(pixel.blue() - background.blue())}) > 60;
+                }
+            QVERIFY2(standingOut >= 40 * ratio * ratio, qPrintable(QString("%1: %2").arg(name).arg(standingOut)));
+            for (const QImage& other : pictures) QVERIFY2(picture != other, name);
             pictures.append(picture);
         }
     }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +85,13 @@ class FileExtensionPageTest : public QObject {
             }
             return true;
         }
+        // The columns the categories stand in.
+        int categoryColumns() const {
+            QSet<int> lefts;
+            for (int row = 0; row < categories->count(); ++row)
+                lefts.insert(categories->visualItemRect(categories->item(row)).left());
+            return int(lefts.size());
+        }
         QStringList rows() const {
             QStringList texts;
             for (int row = 0; row < list->model()->rowCount(); ++row)
@@ -119,7 +128,14 @@ private slots:
         larger.setPointSize(larger.pointSize() + 2);
         page.categories->setFont(larger);
         QCoreApplication::processEvents();
-        QCOMPARE(testing::columnsInView(*page.categories), 4);
+        QCOMPARE(page.categoryColumns(), 4);
+        QVERIFY(page.allCategoriesInView());
+        // Chosen with the keyboard as well: End, then Home.
+        testing::DialogScript dialogs;  // the archive is missing: it says so
+        QTest::keyClick(page.categories, Qt::Key_End);
+        QCOMPARE(page.categories->currentRow(), 21);
+        QVERIFY(page.allCategoriesInView());
+        QTest::keyClick(page.categories, Qt::Key_Home);
         QVERIFY(page.allCategoriesInView());
     }
 
@@ -139,6 +155,9 @@ private slots:
         page.choose("( SHOW ALL )");
         QCOMPARE(page.count->text(), QString("[ 6 ]"));
         QCOMPARE(page.rows().at(1), QString("AVI=AVI video"));
+        // The last category, chosen, leaves every other one in view.
+        QVERIFY(page.allCategoriesInView());
+        QCOMPARE(page.categories->horizontalScrollBar()->value(), 0);
     }
 
     void failuresShowTheReadersMessageAndKeepTheList_data() {

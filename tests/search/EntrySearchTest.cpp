@@ -5,9 +5,10 @@
 #include "common/FixtureStore.h"
 #include "common/GeneratedUserEntries.h"
 #include "common/ReferenceSearch.h"
+#include "common/StoreSearch.h"
 #include "search/ByteScan.h"
 #include "search/EntrySearch.h"
-#include "search/SearchRun.h"
+#include "search/DictionarySearch.h"
 #include "store/Dictionary.h"
 #include "store/KeyOrder.h"
 
@@ -36,6 +37,10 @@ std::vector<std::string> terms() {
         "[2]", " [1]", "[", "<12>", "<1> ", "> <", "don't", "don\x02t", "\x02", "\xc9tat", "\xe9", "\xe4",
         "e ", " ", "  ", ".", "-", "&", "'", "?", "/", "(", "computerdata", "etaoinshrdlu", "aaaaaaaaaaaaaaaaaaaa",
         "zzzzzz", "tion", "ing o", "qqqqzzzz", "ab", "ba", "27041995", "27041995 ", "x\0y"s, "a\0"s, "\0"s,
+        // Wildcards: alone, first, last, between, a literal run to scan for or none,
+        // one that spans a key's end if matched across keys.
+        "*", "**", "?", "??????????", "a*", "*a", "a?m", "r?m*", "*ram", "?tm", "a*e*s", "*[2]", "[?]", "3d*l",
+        "*.*", "e?", "*?*?*", "x*y?z", "m*a", "a\0*"s, "*e?i*n*",
     };
     return list;
 }
@@ -53,8 +58,8 @@ void expectSameAsTheRules(const AcronymStore& store, const std::vector<std::stri
                 SCOPED_TRACE("text '" + text + "' method " + std::to_string(static_cast<int>(method)) + " same " +
                              std::to_string(same));
                 const auto expected = reference::search(store, text, method, same);
-                ASSERT_EQ(runSearch(store, text, method, same), expected);
-                ASSERT_EQ(runSearchInKeyOrder(store, text, method, same), reference::sorted(expected, text));
+                ASSERT_EQ(testing::searchInVisitingOrder(store, text, method, same), expected);
+                ASSERT_EQ(testing::searchInKeyOrder(store, text, method, same), reference::sorted(expected, text));
             }
         }
     }
@@ -89,9 +94,10 @@ TEST(EntrySearch, FullListingAfterTheMethodsHitsSortsLikeAStableSort) {
     const AcronymStore store(tables);
     for (const SearchMethod method : kMethods) {
         const auto expected = reference::search(store, kFullListingCode, method, false);
-        EXPECT_EQ(runSearch(store, kFullListingCode, method, false), expected);
-        EXPECT_EQ(keysOf(runSearchInKeyOrder(store, kFullListingCode, method, false)), keysOf(reference::sorted(expected)));
-        EXPECT_EQ(runSearchInKeyOrder(store, kFullListingCode, method, false), reference::sorted(expected));
+        EXPECT_EQ(testing::searchInVisitingOrder(store, kFullListingCode, method, false), expected);
+        EXPECT_EQ(keysOf(testing::searchInKeyOrder(store, kFullListingCode, method, false)),
+                  keysOf(reference::sorted(expected)));
+        EXPECT_EQ(testing::searchInKeyOrder(store, kFullListingCode, method, false), reference::sorted(expected));
     }
 }
 
@@ -131,7 +137,7 @@ AcronymStore storeAsOne(const Dictionary& dictionary, std::vector<std::vector<TS
     }
     texts.assign(kLetterBucketCount, {});
     AcronymStore::Tables tables{};
-    const PackedEntries& builtIn = dictionary.builtIn().entries();
+    const PackedEntries& builtIn = dictionary.builtIn();
     for (std::size_t b = 0; b < tables.size(); ++b) {
         for (RecordNumber r = builtIn.tableStarts[b]; r < builtIn.tableStarts[b + 1]; ++r) {
             const auto found = replacing.find(r);
@@ -151,6 +157,13 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const std::vector<con
     return shown;
 }
 
+std::vector<std::pair<std::string, std::string>> entriesOf(const Dictionary& dictionary,
+                                                           const std::vector<DictionaryHit>& hits) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const DictionaryHit hit : hits) shown.emplace_back(dictionary.key(hit), dictionary.expansion(hit));
+    return shown;
+}
+
 void expectSameAsOneStore(const Dictionary& dictionary, const std::vector<std::string>& texts) {
     std::vector<std::vector<TSL>> storage;
     const AcronymStore asOne = storeAsOne(dictionary, storage);
@@ -159,7 +172,7 @@ void expectSameAsOneStore(const Dictionary& dictionary, const std::vector<std::s
             for (const bool same : {true, false}) {
                 SCOPED_TRACE("text '" + text + "' method " + std::to_string(static_cast<int>(method)) + " same " +
                              std::to_string(same));
-                ASSERT_EQ(entriesOf(runSearchInKeyOrder(dictionary, text, method, same)),
+                ASSERT_EQ(entriesOf(dictionary, findInKeyOrder(dictionary, text, method, same)),
                           entriesOf(reference::sorted(reference::search(asOne, text, method, same), text)));
             }
         }
@@ -171,18 +184,18 @@ TEST(DictionarySearch, TheUsersEntriesAreFoundAsIfTheyStoodInTheTables) {
         {"ram", {"Rapid Access Mine"}},       {"ZZQ", {"Zed Zed Queue"}},    {"blue", {"Big Lake"}},
         {"Atm", {"All The Mornings"}},        {"ATM [2]", {"Any Teller"}},   {"XII", {"thirteen"}},
         {"MAT [1]", {"Mine And Theirs"}},     {"3DX", {"3D eXtra"}},         {"asap", {"at sea, a prayer"}},
-        {"I'M", {"Its Me"}},              {"sapp", {"<1> one <2> two"}}, {"ramz", {"Random Zoo"}},
+        {"I'M", {"It\x02s Me"}},              {"sapp", {"<1> one <2> two"}}, {"ramz", {"Random Zoo"}},
     };
-    const Dictionary dictionary(fixture::store(), user);
+    const Dictionary dictionary(fixture::store().entries(), user);
     std::vector<std::string> texts = terms();
-    texts.insert(texts.end(), {"zed", "zzq", "mine", "<13>", "it's", "its", "3dx", "blue", "sapp", "tma"});
+    texts.insert(texts.end(), {"zed", "zzq", "mine", "<13>", "it's", "it\x02s", "3dx", "blue", "sapp", "tma"});
     expectSameAsOneStore(dictionary, texts);
 }
 
 TEST(DictionarySearch, GeneratedEntriesBesideTheWholeDictionary) {
     UserEntries user;
     addUserFile(user, "generated", bench::generatedUserEntries(3000));
-    const Dictionary dictionary(AcronymStore::builtIn(), user.entries);
+    const Dictionary dictionary(AcronymStore::builtIn().entries(), user.entries);
     ASSERT_GT(dictionary.addedKeys(), 2000);
     expectSameAsOneStore(dictionary, {"a", "ram", "e", "qui", "r\xe9", "<2>", "27041995", "computerdata", "k1"});
 }
@@ -190,11 +203,14 @@ TEST(DictionarySearch, GeneratedEntriesBesideTheWholeDictionary) {
 // Without the user's entries, the same records in the same order as the
 // built-in search alone.
 TEST(DictionarySearch, WithoutTheUsersEntriesTheBuiltInSearchAlone) {
-    const Dictionary dictionary(fixture::store());
+    const Dictionary dictionary(fixture::store().entries());
     for (const std::string& text : terms()) {
         for (const SearchMethod method : kMethods) {
-            EXPECT_EQ(runSearchInKeyOrder(dictionary, text, method, true),
-                      runSearchInKeyOrder(fixture::store(), text, method, true));
+            std::vector<RecordNumber> builtInAlone = findRecords(fixture::store().entries(), text, method, true);
+            sortByKey(fixture::store().entries(), builtInAlone);
+            std::vector<DictionaryHit> expected;
+            for (const RecordNumber r : builtInAlone) expected.push_back({r, false});
+            EXPECT_EQ(findInKeyOrder(dictionary, text, method, true), expected);
         }
     }
 }

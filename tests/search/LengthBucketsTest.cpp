@@ -1,6 +1,6 @@
 #include "common/FixtureStore.h"
+#include "common/StoreSearch.h"
 #include "search/LengthBuckets.h"
-#include "search/SearchRun.h"
 #include "store/KeyOrder.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,7 @@ TEST(StrippedLength, CountsWithoutSignsAndSuffix) {
 }
 
 TEST(LengthBuckets, GroupsAnagramHitsByLength) {
-    auto hits = runSearch(fixture::store(), "mta", SearchMethod::Anagram, true);
-    sortByKey(hits);
+    const auto hits = testing::searchInKeyOrder(fixture::store(), "mta", SearchMethod::Anagram, true);
     std::vector<std::string_view> keys;
     for (const TSL* hit : hits) keys.push_back(hit->S);
 

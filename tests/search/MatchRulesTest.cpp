@@ -1,4 +1,4 @@
-#include "search/MatchRules.h"
+#include "common/MatchRules.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,26 @@ TEST(MatchRules, ExactRelatedContainingAndAnagramKey) {
     EXPECT_TRUE(isAnagramKeyMatch("atm.", "mta", true));
     EXPECT_TRUE(isAnagramKeyMatch("M&A", "mta", false));
     EXPECT_FALSE(isAnagramKeyMatch("AMMA", "mta", false));
+}
+
+// "*" and "?" are wildcards in Exact and Related, literal in Containing Text.
+TEST(MatchRules, WildcardsInExactAndRelated) {
+    EXPECT_TRUE(isExactMatch("RAMDAC", "r?m"));
+    EXPECT_TRUE(isExactMatch("RAMDAC", "r*c"));
+    EXPECT_TRUE(isExactMatch("RAMDAC", "*dac"));
+    EXPECT_TRUE(isExactMatch("ATM [2]", "atm ?2"));
+    EXPECT_FALSE(isExactMatch("RAM", "ram?"));  // "?" needs a character
+    EXPECT_FALSE(isExactMatch("XRAM", "r*"));    // still at the start
+    EXPECT_TRUE(isExactMatch("RAM", "ram*"));    // "*" may take nothing
+
+    EXPECT_TRUE(isRelatedMatch("ISAPI", "s?p"));
+    EXPECT_TRUE(isRelatedMatch("ISAPI", "i*i"));
+    EXPECT_TRUE(isRelatedMatch("B&W [2]", "&*]"));
+    EXPECT_FALSE(isRelatedMatch("SP", "s?p"));
+    EXPECT_FALSE(isRelatedMatch("SA", "??a"));
+
+    EXPECT_FALSE(isContainingTextMatch("Random Access Memory", "r?ndom"));
+    EXPECT_TRUE(isContainingTextMatch("why? because", "y?"));
 }
 
 }  // namespace

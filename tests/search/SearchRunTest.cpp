@@ -1,5 +1,5 @@
 #include "common/FixtureStore.h"
-#include "search/SearchRun.h"
+#include "common/StoreSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::vector<std::string> keys(const std::vector<const TSL*>& hits) {
 }
 
 std::vector<std::string> search(std::string_view text, SearchMethod method, bool same = true) {
-    return keys(runSearch(fixture::store(), text, method, same));
+    return keys(testing::searchInVisitingOrder(fixture::store(), text, method, same));
 }
 
 using Keys = std::vector<std::string>;
@@ -49,6 +49,20 @@ TEST(SearchRun, HitsInVisitingOrder) {
          {"atm [1]", "ATM [2]", "atm.", "AMT", "A", "AM", "MTA", "MAT", "M&A", "TMA", "TA", "TAM", "T-M"}},
         {"atm.", SearchMethod::Anagram, true, {}},
         {"", SearchMethod::Related, true, {}},
+        // Wildcards: "*" any run, "?" one character, in Exact and Related.
+        {"r?m", SearchMethod::Exact, true, {"RAML", "RAM", "RAMAC", "ROM", "RAMDAC", "RAMP"}},
+        {"ram?", SearchMethod::Exact, true, {"RAML", "RAMAC", "RAMDAC", "RAMP"}},
+        {"ra*c", SearchMethod::Exact, true, {"RAMAC", "RAMDAC"}},
+        {"3d*l", SearchMethod::Exact, true, {"3DML"}},
+        // A wildcard first: Exact visits every table.
+        {"*ram", SearchMethod::Exact, true, {"RAML", "RAM", "RAMAC", "RAMDAC", "RAMP", "3DRAM"}},
+        {"?tm", SearchMethod::Exact, true, {"atm [1]", "ATM [2]", "atm."}},
+        {"s?p", SearchMethod::Related, true, {"ASAP", "ISAPI", "SAP"}},
+        {"a*p", SearchMethod::Related, true, {"ASAP", "AADCP", "ISAPI", "RAMP", "SAP"}},
+        {"[?]", SearchMethod::Related, true,
+         {"AbL [1]", "ABL [2]", "a.s. [1]", "A.S. [2]", "atm [1]", "ATM [2]", "b&w [1]", "B&W [2]", "meth [1]",
+          "Meth [2]", "METH [3]"}},
+        {"r?m*", SearchMethod::ContainingText, true, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(search(c.text, c.method, c.same), c.expected) << c.text;
 }
@@ -59,33 +73,27 @@ TEST(SearchRun, KeyStoredTwiceIsListedTwice) {
 
 TEST(SearchRun, FullListingCodeAppendsEveryRecordAfterTheMethodsHits) {
     const auto& store = fixture::store();
-    const auto hits = runSearch(store, kFullListingCode, SearchMethod::Related, true);
+    const auto hits = testing::searchInVisitingOrder(store, kFullListingCode, SearchMethod::Related, true);
     ASSERT_EQ(static_cast<int>(hits.size()), store.recordCount());  // no key holds the code
     EXPECT_EQ(hits.front()->S, "AbL [1]");                         // tables A..Z first,
     EXPECT_EQ(hits.back()->S, "3DRAM");                            // other initials last
 
-    const auto exact = runSearch(store, "80286", SearchMethod::Exact, true);
+    const auto exact = testing::searchInVisitingOrder(store, "80286", SearchMethod::Exact, true);
     EXPECT_EQ(keys(exact), Keys{"80286"});
-    EXPECT_EQ(runSearch(store, "27041995 ", SearchMethod::Exact, true).size(), 0u);
+    EXPECT_EQ(testing::searchInVisitingOrder(store, "27041995 ", SearchMethod::Exact, true).size(), 0u);
 }
 
 TEST(SearchRun, InKeyOrderTheSpellingTypedFirst) {
     const auto inKeyOrder = [](std::string_view text) {
-        return keys(runSearchInKeyOrder(fixture::store(), text, SearchMethod::Exact, true));
+        return keys(testing::searchInKeyOrder(fixture::store(), text, SearchMethod::Exact, true));
     };
     EXPECT_EQ(inKeyOrder("abl"), (Keys{"AbL [1]", "ABL [2]", "ABLE"}));
     EXPECT_EQ(inKeyOrder("ABL"), (Keys{"ABL [2]", "AbL [1]", "ABLE"}));
     EXPECT_EQ(inKeyOrder("AbL"), (Keys{"AbL [1]", "ABL [2]", "ABLE"}));
-    // The search over the built-in and the user's entries together alike.
-    const Dictionary dictionary(fixture::store());
-    EXPECT_EQ(keys(runSearchInKeyOrder(dictionary, "ABL", SearchMethod::Exact, true)),
-              (Keys{"ABL [2]", "AbL [1]", "ABLE"}));
 }
 
 TEST(SortByKey, AlphabeticalIgnoringCase) {
-    auto hits = runSearch(fixture::store(), "a", SearchMethod::Related, true);
-    sortByKey(hits);
-    const auto sorted = keys(hits);
+    const auto sorted = keys(testing::searchInKeyOrder(fixture::store(), "a", SearchMethod::Related, true));
     ASSERT_GE(sorted.size(), 4u);
     EXPECT_EQ(sorted[0], "3DRAM");
     const std::vector<std::string> head(sorted.begin(), sorted.begin() + 6);

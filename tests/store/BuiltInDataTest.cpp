@@ -1,7 +1,7 @@
 // Integrity of the compiled-in dictionary against its data file.
 
+#include "common/AcronymStore.h"
 #include "search/LengthBuckets.h"
-#include "store/AcronymStore.h"
 #include "store/generated/AcronymCounts.h"
 #include "store/KeyRules.h"
 

@@ -9,7 +9,9 @@
 #include "search/DictionarySearch.h"
 #include "search/SearchMethod.h"
 #include "store/Checksum.h"
+#include "store/Dictionary.h"
 #include "store/UserEntriesCache.h"
+#include "store/UserEntriesCacheFormat.h"
 #include "store/UserFiles.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +20,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -49,7 +53,7 @@ void writeWhole(const fs::path& path, const std::string& bytes) {
 // What a person finds: the hits of a few searches and of the full listing
 // (every entry), each with its expansion and where the user's meanings
 // begin, and the lines named as not loaded.
-std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLines) {
+std::string whatIsFound(const Dictionary& dictionary, const std::vector<BadLine>& badLines) {
     std::string found;
     const std::pair<const char*, SearchMethod> searches[] = {
         {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
@@ -57,10 +61,9 @@ std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLi
     };
     for (const auto& [text, method] : searches) {
         found += std::string("search ") + text + "\n";
-        for (const DictionaryHit hit : findInKeyOrder(builtIn(), own, text, method, false)) {
-            const PackedEntries& set = hit.own ? own->entries() : builtIn();
-            found.append(set.key(hit.record)).append("\t").append(set.expansion(hit.record));
-            if (hit.own) found += "\t" + std::to_string(own->ownMeaningsFrom(hit.record));
+        for (const DictionaryHit hit : findInKeyOrder(dictionary, text, method, false)) {
+            found.append(dictionary.key(hit)).append("\t").append(dictionary.expansion(hit));
+            if (hit.own) found += "\t" + std::to_string(dictionary.ownMeaningsFrom(hit));
             found += "\n";
         }
     }
@@ -68,11 +71,15 @@ std::string whatIsFound(const OwnEntries* own, const std::vector<BadLine>& badLi
     return found;
 }
 
+std::string whatIsFound(std::unique_ptr<const OwnEntries> own, const std::vector<BadLine>& badLines) {
+    return whatIsFound(Dictionary(builtIn(), std::move(own)), badLines);
+}
+
 // The same without any cache: the files read, joined and packed.
 std::string foundWithoutCache(const std::string& folder) {
     const UserEntries user = userfiles::load(folder);
-    const auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
-    return whatIsFound(own.get(), user.badLines);
+    auto own = user.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn(), user.entries);
+    return whatIsFound(std::move(own), user.badLines);
 }
 
 // Waits until the files have settled (UserFiles.h), so that a cache can be
@@ -82,8 +89,8 @@ void waitUntilSettled(const std::string& folder) {
 }
 
 // The load's outcome as text, so that a child process can hand it over.
-std::string outcomeOf(const usercache::LoadedEntries& loaded) {
-    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(loaded.own.get(), loaded.badLines);
+std::string outcomeOf(usercache::LoadedEntries loaded) {
+    return std::to_string(static_cast<int>(loaded.cache)) + "\n" + whatIsFound(std::move(loaded.own), loaded.badLines);
 }
 
 // Runs the action in a child process, first made an ordinary process when
@@ -196,6 +203,19 @@ TEST_F(UserEntriesCacheTest, EveryLoadFindsWhatTheFilesHoldNow) {
              writeWhole(file, bytes);
          }),
          CacheUse::Written},
+        {"the cache of the format before, its header whole",
+         inCache([](const fs::path& file, const fs::path&) {
+             std::string bytes = readWhole(file);
+             usercache::format::Header header;
+             std::memcpy(&header, bytes.data(), sizeof header);
+             header.formatVersion = usercache::format::kVersion - 1;
+             std::memcpy(bytes.data(), &header, sizeof header);
+             header.checksum = checksum64(std::string_view(bytes).substr(
+                 usercache::format::kChecksummedFrom, sizeof header - usercache::format::kChecksummedFrom));
+             std::memcpy(bytes.data(), &header, sizeof header);
+             writeWhole(file, bytes);
+         }),
+         CacheUse::Written},
         {"the cache made beside another built-in dictionary",
          [](UserEntriesCacheTest& t) { usercache::load(AcronymStore::builtIn().entries(), t.data(), t.cacheFolder()); },
          CacheUse::Written},
@@ -300,10 +320,10 @@ TEST_F(UserEntriesCacheTest, FilesWithoutEntriesKeepTheirBadLinesInTheCache) {
     fs::remove(m_root / "data/dictionaries/b.tsv");
     waitUntilSettled(data());
     ASSERT_EQ(load().cache, CacheUse::Written);
-    const auto loaded = load();
+    auto loaded = load();
     EXPECT_EQ(loaded.cache, CacheUse::Read);
     EXPECT_EQ(loaded.own, nullptr);
-    EXPECT_EQ(outcomeOf(loaded), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
+    EXPECT_EQ(outcomeOf(std::move(loaded)), std::to_string(static_cast<int>(CacheUse::Read)) + "\n" + foundWithoutCache(data()));
 }
 
 TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
@@ -329,31 +349,128 @@ TEST_F(UserEntriesCacheTest, TheCacheFolderIsPrivateAndTheFilesStayAsTheyWere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "cache/termora"), fs::directory_iterator()), 1);
 }
 
-// Someone who means harm may give the cache any bytes and a checksum that
-// fits them: each byte changed in turn, the cache is refused or read, and
-// reading it never leaves its bytes (the sanitizers watch).
+// The cache's bytes in a file of their own, read back as load reads them.
+std::optional<usercache::CachedEntries> readBack(const std::string& bytes, const std::string& fingerprint,
+                                                 usercache::Reading reading) {
+    const int fd = ::memfd_create("cache", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) ADD_FAILURE() << "no memfd";
+    auto read = usercache::readCache(fd, builtIn(), fingerprint, reading);
+    ::close(fd);
+    return read;
+}
+
+// Someone who means harm may give the cache any bytes and checksums that
+// fit them: each byte changed in turn, the cache is refused, or read (whole
+// at once, or as the searches come to it), and reading it never leaves its
+// bytes (the sanitizers watch).
 TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
     const usercache::LoadedEntries made = load();
     const std::string fingerprint = userfiles::survey(data()).fingerprint;
     const std::string valid = usercache::cacheBytes(builtIn(), fingerprint, made.own.get(), made.badLines);
-    ASSERT_TRUE(usercache::readCache(valid, nullptr, builtIn(), fingerprint));
+    for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+        auto read = readBack(valid, fingerprint, reading);
+        ASSERT_TRUE(read && read->own);
+        EXPECT_EQ(whatIsFound(std::move(read->own), read->badLines), foundWithoutCache(data()));
+    }
     int refused = 0;
     for (std::size_t at = 16; at < valid.size(); ++at) {
         for (const unsigned char flip : {0x01, 0x80, 0xff}) {
-            auto bytes = std::make_shared<std::string>(valid);
-            (*bytes)[at] = static_cast<char>((*bytes)[at] ^ flip);
-            // The checksum after the eight bytes of the magic covers the rest.
-            const std::uint64_t checksum = checksum64(std::string_view(*bytes).substr(16));
-            std::memcpy(bytes->data() + 8, &checksum, sizeof checksum);
-            const auto read = usercache::readCache(*bytes, bytes, builtIn(), fingerprint);
-            if (!read) {
-                ++refused;
-            } else if (read->own) {
-                whatIsFound(read->own.get(), read->badLines);
+            std::string bytes = valid;
+            bytes[at] = static_cast<char>(bytes[at] ^ flip);
+            bytes = usercache::withChecksums(std::move(bytes));
+            for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+                auto read = readBack(bytes, fingerprint, reading);
+                try {
+                    if (!read) {
+                        ++refused;
+                    } else if (read->own) {
+                        whatIsFound(std::move(read->own), read->badLines);
+                    }
+                } catch (const OwnEntriesUnreadable&) {
+                    ++refused;
+                }
             }
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+// Entries enough for a cache of many blocks, which a search reads a few at a time.
+std::string manyLines() {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) {
+        lines += (i % 2 == 0 ? "AAQ" : "ZZQ") + std::to_string(i) + "\tMeaning number " + std::to_string(i) +
+                 " of a glossary long enough to fill many blocks of its cache\n";
+    }
+    return lines;
+}
+
+// A cache cut short, changed, removed or replaced while a program holds the
+// set it read (cleaning tools cut files to nothing in place): the program
+// goes on and finds what it found. The cache's bytes stay as they were
+// (MappedFile.h), unless some process keeps it open for writing; then a set
+// read as searched fails the search that reads what the cache no longer
+// holds with OwnEntriesUnreadable, and the cache is removed. The next load
+// finds what the files hold. Each case runs in a child process, whose death
+// (a SIGBUS) the test would see.
+TEST_F(UserEntriesCacheTest, ACacheChangedUnderARunningProgramCostsNoEntry) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> change;
+        bool noticed;  // by a set read as searched, without a lease
+    } cases[] = {
+        {"cut to nothing", [](const fs::path& file) { fs::resize_file(file, 0); }, true},
+        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, true},
+        // in the middle of the texts, in a block that the first search does not read
+        {"a meaning changed in place",
+         [](const fs::path& file) {
+             const int fd = ::open(file.c_str(), O_WRONLY);
+             const auto at = static_cast<off_t>(readWhole(file).find("number 1001"));
+             EXPECT_EQ(::pwrite(fd, "N", 1, at), 1);
+             ::close(fd);
+         },
+         true},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, false},
+        {"replaced by another cache", [](const fs::path& file) {
+             writeWhole(file.string() + ".new", "other");
+             fs::rename(file.string() + ".new", file);
+         },
+         false},
+    };
+    write("dictionaries/many.tsv", manyLines());
+    waitUntilSettled(data());
+    const std::string expected = foundWithoutCache(data());
+    for (const auto& c : cases) {
+        for (const auto reading : {usercache::Reading::Whole, usercache::Reading::AsSearched}) {
+            for (const bool keptOpenForWriting : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (reading == usercache::Reading::Whole ? ", read whole" : ", as searched") +
+                             (keptOpenForWriting ? ", kept open for writing" : ""));
+                fs::remove(cacheFile());
+                ASSERT_EQ(load().cache, CacheUse::Written);
+                ASSERT_GT(fs::file_size(cacheFile()), 20 * 16 * 1024);
+                const std::string outcome = termora::testing::textFromChild([&] {
+                    // left open: the child ends with the outcome
+                    if (keptOpenForWriting) ::open(cacheFile().c_str(), O_WRONLY);
+                    auto loaded = usercache::load(builtIn(), data(), cacheFolder(), reading);
+                    if (loaded.cache != CacheUse::Read) return std::string("not read");
+                    const Dictionary dictionary(builtIn(), std::move(loaded.own));
+                    // A search of one table reads a few blocks before the change.
+                    findInKeyOrder(dictionary, "aaq10", SearchMethod::Exact, false);
+                    c.change(cacheFile());
+                    try {
+                        return whatIsFound(dictionary, loaded.badLines);
+                    } catch (const OwnEntriesUnreadable&) {
+                        return std::string(fs::exists(cacheFile()) ? "unreadable, the cache kept" : "unreadable");
+                    }
+                });
+                const bool fails = c.noticed && reading == usercache::Reading::AsSearched && keptOpenForWriting;
+                EXPECT_TRUE(outcome == (fails ? "unreadable" : expected)) << outcome.substr(0, 200);
+                auto next = load();
+                EXPECT_EQ(next.cache, CacheUse::Written);
+                EXPECT_TRUE(whatIsFound(std::move(next.own), next.badLines) == expected);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -103,6 +103,50 @@ std::vector<int> badLineNumbers(const UserEntries& loaded) {
     return numbers;
 }
 
+// A line's meanings hold at most kMostExpansionLength characters of the
+// dictionary's code page, counted without the blanks around them; a longer
+// line (a pasted blob, an address without end) is named with its length.
+TEST(UserLine, MeaningsHoldABoundedNumberOfCharacters) {
+    const std::size_t most = kMostExpansionLength;
+    const std::string over = "key \"K\": a meaning of " + std::to_string(most + 1) + " characters, more than the " +
+                             std::to_string(most) + " a line may hold";
+    const struct {
+        const char* what;
+        std::string line;
+        std::string problem;  // empty: loaded
+    } cases[] = {
+        {"at the bound", "K\t" + std::string(most, 'x'), ""},
+        {"one over", "K\t" + std::string(most + 1, 'x'), over},
+        {"one over as a record line", "(S:'K';L:'" + std::string(most + 1, 'x') + "'),", over},
+        {"blanks around are not counted", "K\t   " + std::string(most, 'x') + "   ", ""},
+        {"counted in characters, not UTF-8 bytes", "K\t" + std::string(most / 2, 'x') + [&] {
+             std::string accents;
+             for (std::size_t i = 0; i < most / 2; ++i) accents += "\xc3\xa9";
+             return accents;
+         }(),
+         ""},
+        {"numbered meanings together", "K\t<1> " + std::string(most / 2, 'x') + " <2> " + std::string(most / 2, 'y'),
+         "key \"K\": a meaning of " + std::to_string(most + 9) + " characters, more than the " +
+             std::to_string(most) + " a line may hold"},
+        {"ten megabytes", "K\t" + std::string(10 << 20, 'x'),
+         "key \"K\": a meaning of " + std::to_string(10 << 20) + " characters, more than the " +
+             std::to_string(most) + " a line may hold"},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        const ParsedLine parsed = parseUserLine(line);
+        EXPECT_EQ(parsed.problem, c.problem) << c.what;
+        EXPECT_EQ(parsed.entry.has_value(), c.problem.empty()) << c.what;
+    }
+    // A CSV record the same.
+    UserEntries loaded;
+    addUserFile(loaded, "t.csv", "A,\"" + std::string(most, 'a') + "\"\nK,\"" + std::string(most + 1, 'b') + "\"\n");
+    EXPECT_EQ(keysOf(loaded), std::vector<std::string>{"A"});
+    ASSERT_EQ(loaded.badLines.size(), 1u);
+    EXPECT_EQ(loaded.badLines[0].line, 2);
+    EXPECT_EQ(loaded.badLines[0].reason, over);
+}
+
 // Lines end at CR LF, a lone CR or a lone LF and are counted so; blank lines
 // count but load nothing; the byte-order mark is no part of the first line.
 TEST(UserFile, LinesAreNumberedAsAnEditorShowsThem) {
@@ -126,6 +170,22 @@ TEST(UserFile, LinesAreNumberedAsAnEditorShowsThem) {
         EXPECT_EQ(keysOf(loaded), c.keys) << c.bytes;
         EXPECT_EQ(badLineNumbers(loaded), c.badLines) << c.bytes;
     }
+}
+
+// What a file's bytes load as: KEY=EXPANSION, and "LINE: reason".
+struct LoadedFile {
+    std::vector<std::string> entries;
+    std::vector<std::string> badLines;
+};
+LoadedFile loadFile(const std::string& file, const std::string& bytes) {
+    UserEntries loaded;
+    addUserFile(loaded, file, bytes);
+    LoadedFile shown;
+    for (const UserEntry& entry : loaded.entries) {
+        shown.entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
+    }
+    for (const BadLine& bad : loaded.badLines) shown.badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
+    return shown;
 }
 
 // A file named *.csv holds KEY,MEANING records as a spreadsheet exports
@@ -160,16 +220,50 @@ TEST(UserFile, CsvFilesHoldKeyCommaMeaning) {
         {"t.txt", "A,a\n", {}, {"1: neither a record line (S:'KEY';L:'EXPANSION'), nor KEY<TAB>MEANING"}},
     };
     for (const auto& c : cases) {
-        UserEntries loaded;
-        addUserFile(loaded, c.file, c.bytes);
-        std::vector<std::string> entries;
-        for (const UserEntry& entry : loaded.entries) {
-            entries.push_back(std::string(entry.key) + "=" + std::string(entry.expansion));
-        }
+        const LoadedFile loaded = loadFile(c.file, c.bytes);
+        EXPECT_EQ(loaded.entries, c.entries) << c.bytes;
+        EXPECT_EQ(loaded.badLines, c.badLines) << c.bytes;
+    }
+}
+
+// The first record may name the columns key and meaning, and domain, note
+// and url besides, in any order and letter case; those that a record fills
+// follow its meaning.
+TEST(UserFile, CsvFilesMayNameTheirColumns) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> entries;  // KEY=EXPANSION
         std::vector<std::string> badLines;
-        for (const BadLine& bad : loaded.badLines) badLines.push_back(std::to_string(bad.line) + ": " + bad.reason);
-        EXPECT_EQ(entries, c.entries) << c.bytes;
-        EXPECT_EQ(badLines, c.badLines) << c.bytes;
+    } cases[] = {
+        {"all five, in another order",
+         "URL,Note,domain,MEANING,key\n"
+         "https://example.org/atm,\"Cash, any hour\",banking,Automated Teller Machine,ATM\n",
+         {"ATM=Automated Teller Machine [banking] \x97 Cash, any hour <https://example.org/atm>"},
+         {}},
+        {"empty extras leave the meaning alone", "key,meaning,note,url\nA,a,,\nB,b\n", {"A=a", "B=b"}, {}},
+        {"each extra alone", "meaning,key,domain,note,url\nx,D,dom,,\ny,N,,it's,\nz,U,,,http://u.example\n",
+         {"D=x [dom]", "N=y \x97 it\x02s", "U=z <http://u.example>"},
+         {}},
+        {"UTF-8 in a note, a line end as a blank", "key,meaning,note\nC,c,\"caf\xc3\xa9\r\nau lait\"\n",
+         {"C=c \x97 caf\xe9 au lait"},
+         {}},
+        {"the spreadsheet's empty cells after a row", "key,meaning,domain\nA,a,d,,,\n", {"A=a [d]"}, {}},
+        {"faults named with their lines",
+         "key,meaning,url\nA,<1> one <2> two,http://x\nB,b,http://x y\nC,c,<http://x>\nD,d,e,f\nE\n,e\n",
+         {},
+         {"2: a meaning with a domain, note or url is a single meaning, without markers \"<n>\"",
+          "3: the url holds a blank or an angle bracket", "4: the url holds a blank or an angle bracket",
+          "5: 4 fields, not the 3 columns the first line names", "6: 1 field, not the 3 columns the first line names",
+          "7: key \"\": key is empty after stripping"}},
+        {"a column named twice or unknown is no header", "key,key\nA,a\n", {"key=key", "A=a"}, {}},
+        {"an unknown column", "key,meaning,source\nA,a\n", {"A=a"},
+         {"1: 3 fields, not KEY,MEANING (a meaning that holds commas is put in quotes)"}},
+    };
+    for (const auto& c : cases) {
+        const LoadedFile loaded = loadFile("t.csv", c.bytes);
+        EXPECT_EQ(loaded.entries, c.entries) << c.what;
+        EXPECT_EQ(loaded.badLines, c.badLines) << c.what;
     }
 }
 

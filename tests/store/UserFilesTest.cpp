@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +82,74 @@ TEST_F(UserFilesTest, NewTxtFirstThenTheDictionariesByName) {
     EXPECT_EQ(keysOf(loaded), (std::vector<std::string>{"N1", "N2", "Z", "A", "A2", "B"}));
     EXPECT_TRUE(loaded.badLines.empty()) << reasonsOf(loaded).front();
     EXPECT_EQ(std::to_string(fs::file_size(m_folder / "New.txt")), before);
+}
+
+// What a watcher looks at: the files load() reads and the folders they lie
+// in, the nearest folder while the data folder is missing, and the folders
+// alone beyond the bound on files.
+TEST_F(UserFilesTest, TheWatchedPathsAreTheFilesReadAndTheirFolders) {
+    const std::string folder = m_folder.string();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::size_t mostFiles;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"no data folder", [&] { fs::remove_all(m_folder); }, 10, {m_folder.parent_path().string()}},
+        {"an empty data folder", [&] { fs::remove_all(m_folder / "dictionaries"); }, 10, {folder}},
+        {"the files read, not those passed over",
+         [&] {
+             write("New.txt", "N\tn\n");
+             write("dictionaries/b.tsv", "B\tb\n");
+             write("dictionaries/a.csv", "A,a\n");
+             write("dictionaries/.hidden", "H\th\n");
+             write("dictionaries/c.tsv~", "C\tc\n");
+             fs::create_directories(m_folder / "dictionaries/sub");
+         },
+         10,
+         {folder, folder + "/dictionaries", folder + "/dictionaries/a.csv", folder + "/dictionaries/b.tsv",
+          folder + "/New.txt"}},
+        {"more files than the bound: the folders alone",
+         [&] {
+             for (const char* name : {"a", "b", "c"}) write(std::string("dictionaries/") + name, "K\tm\n");
+         },
+         2, {folder, folder + "/dictionaries"}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.make();
+        EXPECT_EQ(userfiles::pathsToWatch(folder + "/", c.mostFiles), c.paths) << c.what;
+    }
+}
+
+// A sync tool or an editor renames a new file into place, a thousand times
+// a second: a file listed and gone before it is read was no file of the
+// user's to name. (The renamer links whole files, so that nothing is ever
+// read half written; the files before it in name order give it time to go.)
+TEST_F(UserFilesTest, AFileGoneBeforeItIsReadIsNoBadLine) {
+    for (int i = 0; i < 100; ++i) write("dictionaries/a" + std::to_string(1000 + i) + ".tsv", "K\tm\n");
+    write("one.tsv", "CHURN\tone\n");
+    write("two.tsv", "CHURN\ttwo\n");
+    const std::string sources[] = {path("one.tsv"), path("two.tsv")};
+    const std::string temporary = path("dictionaries/churn.tsv.tmp");
+    const std::string placed = path("dictionaries/churn.tsv");
+    const pid_t renamer = ::fork();
+    if (renamer == 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+            ::link(sources[i % 2].c_str(), temporary.c_str());
+            ::usleep(500);
+            ::rename(temporary.c_str(), placed.c_str());
+            ::usleep(500);
+        }
+        ::_exit(0);
+    }
+    std::vector<std::string> named;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (named.empty() && std::chrono::steady_clock::now() < end) named = reasonsOf(load());
+    ::kill(renamer, SIGKILL);
+    ::waitpid(renamer, nullptr, 0);
+    EXPECT_EQ(named, std::vector<std::string>{});
 }
 
 TEST_F(UserFilesTest, FilesThatCannotBeReadAreNamedAndTheRestLoads) {

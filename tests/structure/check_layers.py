@@ -1,6 +1,8 @@
 """Checks the layers of src/ (docs/architecture.md): every include of a
-project header names its folder ("store/AcronymStore.h"), and no folder
-includes a folder of a higher layer, nor one beside it on the same layer.
+project header names its folder ("store/Dictionary.h"), and no folder
+includes a folder of a higher layer, nor one beside it on the same layer:
+in particular no program's folder includes another program's, so that what
+two programs share lies in a layer below them.
 In the tests and benchmarks (further folders) every include names its
 folder too, a test helper as "common/...".
 Usage: check_layers.py SRC_DIR [TESTS_OR_BENCH_DIR ...]"""
@@ -16,13 +18,14 @@ LAYERS = [
     ["dictclient"],
     ["store"],
     ["search", "exchange", "explain"],
-    ["controls"],
-    ["views", "reference", "web", "support"],
+    ["controls", "meanings"],
+    ["views", "explainview", "reference", "web", "support"],
     ["tools"],
-    ["app", "cli"],
-    ["desktopsearch"],
+    # The programs: the window, termora-lookup, termora-search-provider.
+    ["app", "cli", "desktopsearch"],
 ]
 LAYER = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
+PROGRAMS = set(LAYERS[-1])
 
 # Quoted includes in sources, and the headers forms name for their custom widgets.
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"|<header>([^<]+)</header>', re.MULTILINE)
@@ -43,6 +46,8 @@ def problems(src):
             target = included.split("/")[0] if "/" in included else None
             if target not in LAYER:
                 yield f"{path}: #include \"{included}\" does not name its folder"
+            elif target != folder and folder in PROGRAMS and target in PROGRAMS:
+                yield f"{path}: the program {folder} includes {included} of the program {target}"
             elif target != folder and LAYER[target] >= LAYER[folder]:
                 yield f"{path}: {folder} includes {included} from the layer of {target}, not below it"
 

@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("quotes group a tab") << QByteArray("\"a\tb\"\tc") << GridRows{{"a\tb", "c"}};
         QTest::newRow("doubled quote inside") << QByteArray("\"say \"\"hi\"\"\"\tc") << GridRows{{"say \"hi\"", "c"}};
         QTest::newRow("quote inside a field stays") << QByteArray("the \"best\"\tc") << GridRows{{"the \"best\"", "c"}};
+        QTest::newRow("quote never closed") << QByteArray("\"a\tb\nc") << GridRows{{"\"a", "b"}, {"c"}};
+        QTest::newRow("text after the closing quote") << QByteArray("\"a\"b\tc") << GridRows{{"\"a\"b", "c"}};
+        QTest::newRow("empty line") << QByteArray("a\n\nb") << GridRows{{"a"}, {""}, {"b"}};
         QTest::newRow("cr and lf alone") << QByteArray("a\rb\nc") << GridRows{{"a"}, {"b"}, {"c"}};
         QTest::newRow("code page bytes") << QByteArray("\x80 5\tcaf\xE9") << GridRows{{QString::fromUtf8("€ 5"), QString::fromUtf8("café")}};
         QTest::newRow("utf-16 little endian") << utf16(QString::fromUtf8("€\tΩ|x\r\nb\r\n"), true)

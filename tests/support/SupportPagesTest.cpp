@@ -45,18 +45,22 @@ QStringList column(QTableView& grid, int column) {
 }
 
 // A shared temporary folder like /tmp of its own for every test, through
-// TMPDIR, and no runtime folder: the pages keep their files in the private
-// folder they make inside it.
+// TMPDIR, a cache folder of its own, and no runtime folder: the pages keep
+// their files in the private folder they make in the cache folder, never in
+// the shared one.
 class TempDirScope {
 public:
-    TempDirScope() : m_tmpdir(qgetenv("TMPDIR")), m_runtime(qgetenv("XDG_RUNTIME_DIR")) {
+    TempDirScope()
+        : m_tmpdir(qgetenv("TMPDIR")), m_runtime(qgetenv("XDG_RUNTIME_DIR")), m_cache(qgetenv("XDG_CACHE_HOME")) {
         ::chmod(QFile::encodeName(dir.path()).constData(), 01777);
         qputenv("TMPDIR", dir.path().toLocal8Bit());
         qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     }
     ~TempDirScope() {
         qputenv("TMPDIR", m_tmpdir);
         qputenv("XDG_RUNTIME_DIR", m_runtime);
+        qputenv("XDG_CACHE_HOME", m_cache);
     }
     // A file of the private folder.
     static QString file(const QString& name) { return paths::tempFile(name); }
@@ -64,10 +68,12 @@ public:
     QString shared(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
+    QTemporaryDir cache;
 
 private:
     QByteArray m_tmpdir;
     QByteArray m_runtime;
+    QByteArray m_cache;
 };
 
 const char* const kListFiles[] = {"Contributor.txt", "more.txt"};
@@ -290,20 +296,14 @@ private slots:
         }
     }
 
-    void aMissingTemporaryFolderIsNeverTheRootFolder() {
-        const QByteArray tmpdir = qgetenv("TMPDIR");
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        QTemporaryDir gone;
-        qputenv("TMPDIR", gone.filePath("missing").toLocal8Bit());
-        qunsetenv("XDG_RUNTIME_DIR");
-        const QString expected = QString("/tmp/termora-%1/Contributor.txt").arg(::geteuid());
-        QFile::remove(expected);
-        ContributorPage page;
-        page.loadContributors();
-        QCOMPARE(child<QTableView>(page, "nxContributor")->model()->rowCount(), support::contributorLines().size());
-        QVERIFY(QFile::remove(expected));
-        qputenv("TMPDIR", tmpdir);
-        qputenv("XDG_RUNTIME_DIR", runtime);
+    void theListsAreKeptInThePrivateFolderOnly() {
+        TempDirScope temp;
+        ContributorPage contributors;
+        MorePage more;
+        contributors.loadContributors();
+        more.loadMoreSoftware();
+        for (const char* name : kListFiles) QVERIFY(QFileInfo(temp.cache.filePath("termora/temporary/") + name).isFile());
+        QCOMPARE(QDir(temp.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     }
 
     void moreSoftwareList() {

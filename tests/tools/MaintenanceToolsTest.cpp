@@ -1,5 +1,6 @@
 // The maintainers' tools: full-listing code, record export, add-entry dialogs.
 
+#include "common/AcronymStore.h"
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
 #include "common/DictionaryInput.h"
@@ -10,11 +11,10 @@
 #include "platform/TextFile.h"
 #include "platform/UserDataFolder.h"
 #include "platform/UserError.h"
-#include "store/AcronymStore.h"
+#include "store/DictionarySource.h"
 #include "tools/MaintenanceTools.h"
 #include "tools/RecordExport.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 
@@ -34,7 +34,7 @@ class MaintenanceToolsTest : public QObject {
 
 private:
     QTemporaryDir m_home;
-    termora::DictionarySource m_source{termora::fixture::store()};
+    termora::DictionarySource m_source{termora::DictionaryReader(termora::fixture::store().entries())};
     std::unique_ptr<DictionaryPage> m_page;
     MaintenanceTools* m_tools = nullptr;
 
@@ -79,7 +79,7 @@ private slots:
     }
 
     void fullListingOverTheRealDictionary() {
-        const termora::DictionarySource builtIn(termora::AcronymStore::builtIn());
+        const termora::DictionarySource builtIn(termora::DictionaryReader(termora::AcronymStore::builtIn().entries()));
         DictionaryPage page(builtIn);
         const DictionaryControls ui(page);
         const int all = termora::AcronymStore::builtIn().recordCount();
@@ -172,8 +172,8 @@ private slots:
     // page and in any other over the same dictionary; one the dictionary
     // cannot take is kept in the file and named with its line.
     void anAddedEntryIsFoundByTheNextSearch() {
-        DictionarySource source(termora::fixture::store(), termora::paths::userDataFolder(),
-                                termora::paths::userCacheFolder());
+        DictionarySource source(termora::DictionaryReader(
+            termora::fixture::store().entries(), termora::paths::userDataFolder(), termora::paths::userCacheFolder()));
         DictionaryPage page(source);
         MaintenanceTools tools(page, source);
         DictionaryPage otherWindowsPage(source);

@@ -9,7 +9,7 @@
 #include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
+#include "store/DictionarySource.h"
 #include "views/ResultGridModel.h"
 #include "views/ResultListModel.h"
 
@@ -62,7 +62,7 @@ class DictionaryPageTest : public QObject {
     Q_OBJECT
 
 private:
-    termora::DictionarySource m_source{termora::fixture::store()};
+    termora::DictionarySource m_source{termora::DictionaryReader(termora::fixture::store().entries())};
     std::unique_ptr<DictionaryPage> m_page;
     std::optional<termora::testing::DictionaryControls> ui;
 
@@ -99,6 +99,25 @@ private:
         QTest::mouseClick(field, Qt::LeftButton);
         while (field->text().toInt() != columns)
             QTest::keyClick(ui->K, field->text().toInt() < columns ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    QWidget* suggestionPanel() const { return m_page->findChild<QWidget*>("suggestions"); }
+
+    // The keys suggested as the buttons show them, in their order.
+    QStringList suggestedKeys() const {
+        QStringList keys;
+        for (int i = 0;; ++i) {
+            auto* button = suggestionPanel()->findChild<QPushButton*>(QStringLiteral("suggestion%1").arg(i));
+            if (button == nullptr || !button->isVisible()) return keys;
+            keys << button->text();
+        }
+    }
+
+    QPushButton* suggestionButton(const QString& key) const {
+        for (auto* button : suggestionPanel()->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == key) return button;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -186,6 +205,64 @@ private slots:
             QCOMPARE(ui->Kep->toPlainText(), QString());
             QCOMPARE(enabledLengthButtons(*m_page), QStringList{});
         }
+    }
+
+    // A term as people write it finds its keys, and the page says what it
+    // searched instead; what was found as typed says nothing.
+    void aTermAsWrittenFindsItsKeysWithANote_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("plural") << "m1" << "ATMs" << QStringList{"ATM [2]", "atm [1]", "atm."}
+                                << "Showing results for ATM";
+        QTest::newRow("full stops") << "m1" << "A.S.A.P." << QStringList{"ASAP"} << "Showing results for ASAP";
+        QTest::newRow("quotes and comma, Related") << "m2" << QString::fromUtf8("\u201csap\u201d,")
+                                                   << QStringList{"ASAP", "ISAPI", "SAP"} << "Showing results for sap";
+        QTest::newRow("as typed") << "m1" << "asap" << QStringList{"ASAP"} << "";
+    }
+    void aTermAsWrittenFindsItsKeysWithANote() {
+        QFETCH(QString, method);
+        QFETCH(QString, text);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, note);
+        auto* shownNote = m_page->findChild<QLabel*>("searchNote");
+        search("A.S.A.P.");  // a note shown before
+        search(text, m_page->findChild<QRadioButton*>(method));
+        QCOMPARE(listedKeys(*ui), keys);
+        QCOMPARE(shownNote->isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) QCOMPARE(shownNote->text(), note);
+        QVERIFY(!suggestionPanel()->isVisible());
+    }
+
+    // A search that finds nothing shows the keys it may have meant where the
+    // results would be; a click on one, or Tab and Space, searches it.
+    void aMissSuggestsKeysThatAClickOrTheKeyboardSearches() {
+        search("ASAPP");
+        QCOMPARE(listedKeys(*ui), QStringList{});
+        QVERIFY(suggestionPanel()->isVisible());
+        QCOMPARE(suggestedKeys(), (QStringList{"ASAP", "ISAPI", "SAP"}));
+        QTest::mouseClick(suggestionButton("SAP"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui->Find->text(), QString("SAP"));
+        QCOMPARE(listedKeys(*ui), QStringList{"SAP"});
+        QCOMPARE(ui->Kep->toPlainText(), QString("Service Access Point"));
+        QVERIFY(!suggestionPanel()->isVisible());
+
+        search("RAMM");
+        QCOMPARE(suggestedKeys(), (QStringList{"RAM", "RAML", "RAMP"}));
+        ui->Find->setFocus();
+        QTest::keyClick(ui->Find, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), suggestionButton("RAM"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui->Find->text(), QString("RAML"));
+        QCOMPARE(listedKeys(*ui), QStringList{"RAML"});
+
+        // Nothing near: no panel.
+        search("qqqqzzzz");
+        QVERIFY(!suggestionPanel()->isVisible());
     }
 
     void sameLengthFollowsTheAnagramMethod() {

@@ -28,6 +28,9 @@ private slots:
         QTest::newRow("'<0' does not start an arrangement") << "<0> x" << true << "<0> x" << QList<TextRange>{{0, 4}};
         QTest::newRow("words before the first marker are dropped")
             << "see <1> a <2> b" << true << "<1> a \n<2> b" << QList<TextRange>{{0, 4}, {7, 4}};
+        QTest::newRow("a web address stays with its meaning")
+            << "<1> a <2> b <https://b.example> <3> c <file:x>" << true
+            << "<1> a \n<2> b <https://b.example> \n<3> c \n<file:x>" << QList<TextRange>{{0, 4}, {7, 4}, {34, 4}};
         QTest::newRow("a lone '<' at the end") << "x <" << true << "x <" << QList<TextRange>{};
         QTest::newRow("marker at the very end is cut at the text's end") << "a <1>" << false << "a <1>"
                                                                          << QList<TextRange>{{2, 3}};

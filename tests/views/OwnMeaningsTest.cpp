@@ -11,7 +11,7 @@
 #include "common/TestFiles.h"
 #include "platform/UserDataFolder.h"
 #include "views/DictionaryPage.h"
-#include "views/DictionarySource.h"
+#include "store/DictionarySource.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -32,22 +32,6 @@ namespace {
 
 const QColor kOwn(160, 82, 45);
 const QColor kMarker(0, 0, 255);
-
-// A dark desktop: light text on dark windows and fields.
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::Link, QColor(133, 178, 234));
-    return dark;
-}
 
 // What a character of the view looks like.
 struct Look {
@@ -103,8 +87,8 @@ private slots:
         QVERIFY(termora::testing::writeFile(m_data.filePath("New.txt"), "(S:'ram';L:'Rapid Access Mine'),\r\n"));
         QVERIFY(termora::testing::writeFile(m_data.filePath("dictionaries/mine.tsv"),
                                             "ZZQ\t<1> Zed's Queue <2> Zebra Quay\nASAP\tAnother Sap\nzzq\tZulu\n"));
-        m_source.emplace(termora::fixture::store(), m_data.path().toStdString() + "/",
-                         termora::paths::userCacheFolder());
+        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
+                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
     }
     void init() {
         m_page = std::make_unique<DictionaryPage>(*m_source);
@@ -121,7 +105,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
         QTest::newRow("Fusion light") << fusion->standardPalette();
-        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("dark") << termora::testing::darkPalette();
     }
     void everyColourReadsOnLightAndDarkPalettes() {
         QFETCH(QPalette, palette);

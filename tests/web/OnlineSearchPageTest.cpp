@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace termora;
 using namespace termora::testing;
 
@@ -232,6 +234,38 @@ private slots:
         else QVERIFY(putInPlaceOfFile(m_file, kind));
         QCOMPARE(userErrorOf([&] { m_page->loadBrowserList(); }), "Cannot open file \"" + m_file + "\". " + reason);
         QCOMPARE(controls().cmbBList->count(), 0);
+    }
+
+    // A list that could not be read whole is never written over: each change
+    // is refused with the reason, and the file keeps every entry.
+    void aListNotReadWholeIsKept_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("300 000 lines") << "long";
+        QTest::newRow("no permission to read") << "unreadable";
+    }
+    void aListNotReadWholeIsKept() {
+        QFETCH(QString, kind);
+        if (kind == "unreadable" && ::geteuid() == 0) QSKIP("root reads a file of mode 000");
+        QByteArray lines;
+        for (int i = 0; i < 300'000; ++i) lines += "/usr/bin/browser-" + QByteArray::number(i) + "\r\n";
+        QVERIFY(writeFile(m_file, kind == "long" ? lines : lines.left(1000)));
+        const QByteArray before = readFile(m_file);
+        if (kind == "unreadable") QVERIFY(QFile::setPermissions(m_file, {}));
+        DialogScript dialogs;
+        QVERIFY(!userErrorOf([&] { m_page->loadBrowserList(); }).isEmpty());
+        enableList();
+        add("/usr/bin/firefox");
+        controls().btnRemove3->click();
+        controls().GFTC->click();
+        QCOMPARE(dialogs.messages.size(), 3);
+        for (const auto& message : dialogs.messages) {
+            QCOMPARE(message.kind, Dialogs::Kind::Error);
+            QVERIFY2(message.text.startsWith("Cannot create file \"" + m_file + "\". It could not be read whole"),
+                     qPrintable(message.text));
+        }
+        QCOMPARE(controls().cmbBList->count(), 0);
+        QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readFile(m_file), before);
     }
 
     void addSortsInAndRewritesTheFile() {

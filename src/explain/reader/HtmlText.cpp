@@ -1,6 +1,6 @@
 #include "explain/reader/DocumentReaders.h"
 
-#include "platform/Windows1252.h"
+#include "platform/Utf8.h"
 
 #include <libxml/HTMLparser.h>
 
@@ -73,7 +73,7 @@ std::string htmlText(std::string_view document) {
     if (document.size() > static_cast<std::size_t>(INT_MAX)) throw ReaderRefusal("is too large an HTML page");
     // Without a declared encoding libxml2 assumes Latin-1; text that is valid
     // UTF-8 is read as such.
-    const char* encoding = cp1252::isValidUtf8(document) ? "UTF-8" : nullptr;
+    const char* encoding = utf8::isValid(document) ? "UTF-8" : nullptr;
     const std::unique_ptr<xmlDoc, DocumentCloser> html(
         htmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, encoding,
                        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));

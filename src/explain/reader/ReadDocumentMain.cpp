@@ -6,11 +6,13 @@
 // window and from termora-lookup.
 
 #include "explain/reader/DocumentReaders.h"
+#include "platform/CommandLineOptions.h"
 #include "platform/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -42,8 +44,12 @@ void limitResources() {
 int main(int argc, char** argv) {
     using namespace termora::explain::reader;
     limitResources();
-    const std::string format = argc == 3 && std::string(argv[1]) == "--format" ? argv[2] : "";
-    if (format != "pdf" && format != "office" && format != "html") {
+    static constexpr termora::options::Option kOptions[] = {{"format", true}};
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = termora::options::parse(args, kOptions);
+    const std::string format = parsed.options.empty() ? "" : parsed.options.back().value;
+    if (!parsed.error.empty() || !parsed.operands.empty() ||
+        (format != "pdf" && format != "office" && format != "html")) {
         return refuse("usage: termora-read-document --format pdf|office|html < DOCUMENT > TEXT");
     }
     std::string document;

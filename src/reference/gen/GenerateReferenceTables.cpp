@@ -5,7 +5,7 @@
 // Usage: termora-gen-reference COUNTRIES CURRENCIES CRYPTOCURRENCIES OUT_CPP
 
 #include "platform/DataFile.h"
-#include "platform/Windows1252.h"
+#include "platform/Utf8.h"
 
 #include <fstream>
 #include <functional>
@@ -27,15 +27,6 @@ private:
     std::string m_text;
 };
 
-// Characters, not bytes: the texts are UTF-8.
-std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char ch : text) {
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
 bool allOf(const std::string& text, const std::function<bool(char)>& allowed) {
     for (const char ch : text) {
         if (!allowed(ch)) return false;
@@ -51,7 +42,7 @@ bool upperCode(const std::string& text, std::size_t length) { return text.size()
 
 // A printable text without leading or trailing blanks.
 bool plainText(const std::string& text, std::size_t maxCharacters) {
-    const auto count = characterCount(text);
+    const auto count = termora::utf8::length(text);  // characters, not bytes
     return count > 0 && count <= maxCharacters && text.front() != ' ' && text.back() != ' ' &&
            allOf(text, [](char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F; });
 }
@@ -59,7 +50,7 @@ bool plainText(const std::string& text, std::size_t maxCharacters) {
 // What is wrong with a name, or an empty text: it must be well-formed UTF-8
 // and a printable text of 1 to maxCharacters characters.
 std::string nameProblem(const std::string& name, std::size_t maxCharacters) {
-    if (!termora::cp1252::isValidUtf8(name)) return "name is not valid UTF-8";
+    if (!termora::utf8::isValid(name)) return "name is not valid UTF-8";
     if (!plainText(name, maxCharacters))
         return "name must be 1 to " + std::to_string(maxCharacters) +
                " printable characters without blanks at its ends";

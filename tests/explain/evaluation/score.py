@@ -7,7 +7,8 @@ meaning comes first: as ranked for the passage, and in the dictionary's own
 order beside it.
 With --check it fails when a figure misses its target (definitions:
 precision 97 %, recall 95 %; no near-miss taken; right meaning first 95 %).
-Usage: score.py EXPLAIN_TOOL [--verbose] [--check]"""
+The built-in dictionary alone is asked (termora-lookup --no-user).
+Usage: score.py TERMORA_LOOKUP [--verbose] [--check]"""
 
 import collections
 import json
@@ -34,7 +35,7 @@ def read_answers():
 
 
 def glossary(tool, passage):
-    out = subprocess.run([tool, "--format", "json", str(HERE / "passages" / passage)],
+    out = subprocess.run([tool, "--no-user", "--format", "json", "--explain", str(HERE / "passages" / passage)],
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out)["entries"]
 

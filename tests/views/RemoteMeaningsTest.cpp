@@ -1,0 +1,226 @@
+// The DICT servers on the dictionary page, as a person sees them: an Exact
+// search typed into Find shows the dictionary's results at once, and a slow
+// server's answers join the list and the view later, marked with its
+// address; a newer search drops the older answers; "DICT Servers..." edits
+// the list the searches read.
+
+#include "common/DictionaryControls.h"
+#include "common/DictionaryInput.h"
+#include "common/FixtureStore.h"
+#include "common/ScriptedDialogs.h"
+#include "dictclient/ScriptedDictServer.h"
+#include "platform/UserDataFolder.h"
+#include "store/DictionarySource.h"
+#include "views/DictionaryPage.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+using termora::DictionaryPage;
+using termora::DictionarySource;
+using termora::testing::DictionaryControls;
+using termora::testing::listedKeys;
+using termora::testing::ScriptedDictServer;
+
+namespace {
+
+// A server that greets at once and holds a term's first answer back until
+// the test lets it go; then it answers the term's DEFINE, MATCH with the
+// prefix strategy and the DEFINE of each word matched.
+class SlowServer {
+public:
+    SlowServer()
+        : m_server([this](ScriptedDictServer& server, int connection) {
+              server.greet(connection);
+              for (std::string request = server.readRequest(connection); !request.empty() && !server.stopping();
+                   request = server.readRequest(connection)) {
+                  while (request.starts_with("DEFINE * ") && !m_released && !server.stopping()) {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  }
+                  ScriptedDictServer::sendText(connection, answer(request));
+              }
+          }) {}
+
+    std::string address() const { return m_server.address().text(); }
+    void release() { m_released = true; }
+    std::vector<std::string> requests() const { return m_server.requests(); }
+
+private:
+    static std::string definition(const std::string& word, const std::string& text) {
+        return "150 1 definitions retrieved\r\n151 \"" + word + "\" team \"Team glossary\"\r\n" + word + "\r\n   " +
+               text + "\r\n.\r\n250 ok\r\n";
+    }
+    static std::string answer(const std::string& request) {
+        if (request == "DEFINE * ram") return definition("RAM", "Rapid Access Mission");
+        if (request == "MATCH * prefix ram") return "152 1 matches\r\nteam RAMX\r\n.\r\n250 ok\r\n";
+        if (request == "DEFINE team RAMX") return definition("RAMX", "the team's RAM exchange");
+        if (request == "DEFINE * asap") return definition("ASAPX", "As Soon As Possible, extended");
+        if (request == "DEFINE * asapp") return definition("ASAPP", "As Soon As Possible, Please");
+        if (request == "QUIT") return "221 bye\r\n";
+        return "552 no match\r\n";
+    }
+
+    std::atomic<bool> m_released{false};
+    ScriptedDictServer m_server;
+};
+
+void listServers(const std::string& text) {
+    const std::filesystem::path folder = std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "termora";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "dict-servers") << text;
+}
+
+}  // namespace
+
+class RemoteMeaningsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_data;
+    std::optional<DictionarySource> m_source;
+    std::unique_ptr<DictionaryPage> m_page;
+    std::optional<DictionaryControls> ui;
+
+    void search(const QString& text) { termora::testing::typeSearch(*ui, text); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_data.isValid());
+        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
+                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
+    }
+    void init() {
+        m_page = std::make_unique<DictionaryPage>(*m_source);
+        ui.emplace(*m_page);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+    void cleanup() {
+        ui.reset();
+        m_page.reset();
+        std::filesystem::remove_all(std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "termora");
+    }
+
+    void localResultsAtOnceTheServersJoinLater() {
+        SlowServer server;
+        listServers("# the team\n" + server.address() + "\n");
+        search("ram");
+        // The dictionary's answer is shown while the server still thinks.
+        const QStringList local = listedKeys(*ui);
+        QVERIFY(local.contains("RAM"));
+        QVERIFY(!local.contains("RAMX"));
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAM"));
+        const QString localMeanings = ui->Kep->toPlainText();
+        QVERIFY(localMeanings.contains("Random Access Memory"));
+
+        server.release();
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
+        QCOMPARE(listedKeys(*ui).size(), local.size() + 1);
+        const QString from = "From " + QString::fromStdString(server.address()) + ":";
+        // The key shown keeps its place and gets the server's meaning after its own.
+        QCOMPARE(ui->Kep->toPlainText(), localMeanings + "\n\n" + from + "\nRapid Access Mission");
+        const QTextBlock named = ui->Kep->document()->findBlock(int(localMeanings.size()) + 2);
+        QCOMPARE(named.text(), from);
+        QTextCursor cursor(named);
+        cursor.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        QVERIFY(cursor.charFormat().foreground().color() != ui->Kep->palette().color(QPalette::Text));
+
+        // A key only the server knows shows its meaning alone.
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAMX"));
+        QCOMPARE(ui->Kep->toPlainText(), from + "\nthe team's RAM exchange");
+        QCOMPARE(ui->NI->text(), QString("[ %1 / %2 ]").arg(listedKeys(*ui).indexOf("RAMX") + 1).arg(local.size() + 1));
+
+        // Asked again, the answer kept is shown without a second question.
+        const std::size_t asked = server.requests().size();
+        search("asap");
+        search("ram");
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
+        const auto requests = server.requests();
+        QVERIFY(std::count(requests.begin() + std::ptrdiff_t(asked), requests.end(), "DEFINE * ram") == 0);
+    }
+
+    void aKeyOnlyTheServerKnowsAnswersAMiss() {
+        SlowServer server;
+        listServers(server.address() + "\n");
+        search("asapp");
+        const QWidget* suggestions = m_page->findChild<QWidget*>("suggestions");
+        QVERIFY(listedKeys(*ui).isEmpty());
+        QVERIFY(suggestions->isVisible());  // "did you mean" ASAP
+
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(listedKeys(*ui), QStringList{"ASAPP"}, 5000);
+        QVERIFY(!suggestions->isVisible());
+        QCOMPARE(ui->NI->text(), QString("[ 1 / 1 ]"));
+        QCOMPARE(ui->Kep->toPlainText(),
+                 "From " + QString::fromStdString(server.address()) + ":\nAs Soon As Possible, Please");
+    }
+
+    void aNewerSearchDropsTheOlderAnswers() {
+        SlowServer server;
+        listServers(server.address() + "\n");
+        search("ram");
+        search("asap");
+        server.release();
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("ASAPX"), 5000);
+        QVERIFY(!listedKeys(*ui).contains("RAMX"));
+        QVERIFY(!listedKeys(*ui).contains("RAM"));
+    }
+
+    void otherMethodsAskNoServer() {
+        SlowServer server;
+        server.release();
+        listServers(server.address() + "\n");
+        termora::testing::typeSearch(*ui, "ram", ui->m2);
+        // An Exact search after it: its answer comes, the Related one asked nothing.
+        termora::testing::typeSearch(*ui, "asap", ui->m1);
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("ASAPX"), 5000);
+        const auto requests = server.requests();
+        QVERIFY(std::find(requests.begin(), requests.end(), "DEFINE * ram") == requests.end());
+    }
+
+    void theDialogWritesTheList() {
+        termora::testing::DialogScript dialogs;
+        QString problems;
+        dialogs.onModal = [&](QDialog& dialog) {
+            dialog.show();
+            auto* text = dialog.findChild<QPlainTextEdit*>("servers");
+            for (const char* line : {"dict://dict.team.example/glossary", "ftp://nowhere"}) {
+                QTest::keyClicks(text, line);
+                QTest::keyClick(text, Qt::Key_Return);
+            }
+            QTest::keyClicks(text, "# a note");
+            problems = dialog.findChild<QLabel*>("problems")->text();
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
+            return dialog.result();
+        };
+        QTest::mouseClick(m_page->findChild<QPushButton*>("dictServers"), Qt::LeftButton);
+        QCOMPARE(dialogs.modalClasses, QStringList{"termora::DictServersDialog"});
+        QCOMPARE(problems, QString("line 2: not a DICT server's address (dict://server/database) (skipped)"));
+        QFile written(QString::fromStdString(termora::paths::userConfigFolder()) + "dict-servers");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("dict://dict.team.example/glossary\nftp://nowhere\n# a note\n"));
+
+        // Opened again, it shows the list as written.
+        dialogs.onModal = [&](QDialog& dialog) {
+            problems = dialog.findChild<QPlainTextEdit*>("servers")->toPlainText();
+            return int(QDialog::Rejected);
+        };
+        QTest::mouseClick(m_page->findChild<QPushButton*>("dictServers"), Qt::LeftButton);
+        QCOMPARE(problems, QString("dict://dict.team.example/glossary\nftp://nowhere\n# a note\n"));
+    }
+};
+
+QTEST_MAIN(RemoteMeaningsTest)
+#include "RemoteMeaningsTest.moc"
