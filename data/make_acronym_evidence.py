@@ -36,14 +36,14 @@ def main():
     for text in TEXTS:
         passages = 0
         for passage in text.passages():
-            counter.count(passage, text.independent)
+            counter.count(passage, text.PACKAGE if text.independent else None)
             passages += 1
         print("%-32s %7d passages" % (text.NAME, passages))
     rows = set()
     for key, meaning in pairs:
         counts = counter.counts(key, meaning)
         if any(counts):
-            rows.add("%s\t%s\t%d\t%d\t%d\n" % ((key, likeness(meaning)) + counts))
+            rows.add("\t".join(map(str, (key, likeness(meaning)) + counts)) + "\n")
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(Evidence.HEADER)
         f.writelines(sorted(rows))

@@ -84,6 +84,21 @@ def html_pages(package, pattern):
             yield from paragraphs(html_text(f.read()))
 
 
+# A Sphinx site's generated pages that are no prose of its own: the
+# program's source, the indexes, the search page and the API reference made
+# from docstrings.
+_SPHINX_SKIPPED = re.compile(r"/(_modules|_static|_images|_sources|api|generated|reference)/|"
+                             r"/(genindex|py-modindex|search)\.html$")
+
+
+def sphinx_pages(package, pattern):
+    """The prose pages of a Sphinx site."""
+    for path in package_files(package, pattern):
+        if not _SPHINX_SKIPPED.search(path):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                yield from paragraphs(html_text(f.read()))
+
+
 def dictd_text(name):
     return paragraphs(dictd.body(name).decode("utf-8", errors="replace"))
 
@@ -122,6 +137,33 @@ TEXTS = [
          lambda: gzipped_text("docker-doc", r"\.md\.gz$")),
     Text("GNUmed user manual", "gnumed-doc", "1.8.9+dfsg-1",
          lambda: html_pages("gnumed-doc", r"/user-manual/.*\.html$")),
+    # Recent documentation of science, data, the cloud, security and the
+    # office: astronomy, biology, economics and data analysis, medical
+    # imaging, identity and compute services, cryptography, networks.
+    Text("Astropy documentation", "python-astropy-doc", "5.2.1-2+deb12u1",
+         lambda: sphinx_pages("python-astropy-doc", r"/html/.*\.html$")),
+    Text("astroquery documentation", "python-astroquery-doc", "0.4.6+dfsg-4",
+         lambda: sphinx_pages("python-astroquery-doc", r"/html/.*\.html$")),
+    Text("Biopython tutorial", "python-biopython-doc", "1.80+dfsg-4",
+         lambda: html_pages("python-biopython-doc", r"/Doc/Tutorial\.html$")),
+    Text("statsmodels documentation", "python-statsmodels-doc", "0.13.5+dfsg-7",
+         lambda: sphinx_pages("python-statsmodels-doc", r"/html/.*\.html$")),
+    Text("pandas documentation", "python-pandas-doc", "1.5.3+dfsg-2",
+         lambda: sphinx_pages("python-pandas-doc", r"/html/.*\.html$")),
+    Text("scikit-image documentation", "python-skimage-doc", "0.19.3-8",
+         lambda: sphinx_pages("python-skimage-doc", r"/html/.*\.html$")),
+    Text("pydicom documentation", "python-pydicom-doc", "2.3.1-1",
+         lambda: sphinx_pages("python-pydicom-doc", r"/html/.*\.html$")),
+    Text("OpenStack Keystone documentation", "keystone-doc", "2:22.0.2-0+deb12u6",
+         lambda: sphinx_pages("keystone-doc", r"/html/.*\.html$")),
+    Text("OpenStack Nova documentation", "nova-doc", "2:26.2.2-1~deb12u5",
+         lambda: sphinx_pages("nova-doc", r"/html/.*\.html$")),
+    Text("cryptography documentation", "python-cryptography-doc", "38.0.4-3+deb12u1",
+         lambda: sphinx_pages("python-cryptography-doc", r"/html/.*\.html$")),
+    Text("Wireshark guides", "wireshark-doc", "4.0.17-0+deb12u3",
+         lambda: html_pages("wireshark-doc", r"/ws[ud]g_html_chunked/[^/]*\.html$")),
+    Text("LibreOffice help", "libreoffice-help-en-us", "4:7.4.7-1+deb12u14",
+         lambda: html_pages("libreoffice-help-en-us", r"/help/en-US/text/.*\.html$")),
     Text("FOLDOC", "dict-foldoc", "20230119-1", lambda: dictd_text("foldoc"), False),
     Text("Jargon File", "dict-jargon", "4.4.7-3.1", lambda: dictd_text("jargon"), False),
     Text("GCIDE", "dict-gcide", "0.48.5+nmu2", lambda: dictd_text("gcide"), False),

@@ -1,7 +1,7 @@
 """Definitions that licensed documentation gives in its own text ("a large
-language model (LLM)"), found by termora-lookup's Explain rules
-(`termora-lookup --explain FILE --format tsv`: one "SHORT<TAB>LONG" line
-per definition found in FILE).
+language model (LLM)"), found by Termora's Explain rules
+(`termora-lookup --no-user --explain FILE --format definitions`: one
+"SHORT<TAB>LONG<TAB>LINE" line per definition found in FILE).
 
 The documentation is that of the Debian 12 packages in PACKAGES, the
 documentation whose text weighs the order of meanings (corpus.py), each
@@ -29,12 +29,15 @@ PACKAGES = [text for text in TEXTS if text.independent]
 
 def definitions(command, path):
     """The (short, long) pairs the command finds in one text file."""
-    result = subprocess.run([command, "--explain", path, "--format", "tsv"], capture_output=True,
-                            text=True, check=True)
+    result = subprocess.run([command, "--no-user", "--explain", path, "--format", "definitions"],
+                            capture_output=True, text=True)
+    # Exit status 1: the text uses no abbreviation.
+    if result.returncode not in (0, 1):
+        raise RuntimeError("%s could not explain %s: %s" % (command, path, result.stderr.strip()))
     for line in result.stdout.splitlines():
-        short, sep, long_form = line.partition("\t")
-        if sep and short.strip() and long_form.strip():
-            yield clean(short), clean(long_form)
+        fields = line.split("\t")
+        if len(fields) >= 2 and fields[0].strip() and fields[1].strip():
+            yield clean(fields[0]), clean(fields[1])
 
 
 def agreed(found_by_package, least=MIN_PACKAGES):

@@ -6,17 +6,22 @@ English meanings come before German ones (Ding's "(German)" and "(German:
 mark ("(humour)", "(joke)", "(backronym)") follow the real senses, and a
 key's own meanings come before those it shows of a key spelt with other
 signs (keys.py). Within each of these a meaning ranks higher
-  0. when recent documentation holds its words (RECENT, the passages of
-     the texts that are no source): a sense found only in the word lists
-     goes after one found in both;
   1. the higher its weight: one point for each of the dictionary's sources
      that gives it, and one for each doubling of the passages of the
-     independent texts that spell the key out as it (NEAR: 1 passage, 2-3,
-     4-7, ... give 1, 2, 3, ... points), so that a sense that texts use
-     outweighs one that only a list names;
-  2. the more passages of all the texts hold its words (ANYWHERE), again
+     independent texts (recent documentation rather than the old word
+     lists) that spell the key out as it (NEAR: 1 passage, 2-3, 4-7, ...
+     give 1, 2, 3, ... points), so that a sense that texts use outweighs
+     one that only a list names;
+  2. the more of those texts (packages) hold the key and its words in one
+     passage (PACKAGES): of senses equal so far, the one current projects
+     use; one text's stray passage never puts a sense before one that more
+     of the lists agree on;
+  3. the more passages of recent documentation hold its words (RECENT),
+     counted in doublings: a sense found only in the old lists goes after
+     one found in both;
+  4. the more passages of all the texts hold its words (ANYWHERE), again
      counted in doublings;
-  3. the earlier it arrived (the sources' order, then the order within its
+  5. the earlier it arrived (the sources' order, then the order within its
      first source).
 Every meaning is kept; only the order changes.
 """
@@ -33,16 +38,12 @@ def weight(meaning):
     return len(meaning.sources) + magnitude(meaning.evidence[0])
 
 
-def recent(meaning):
-    """Whether recent documentation holds this meaning's words (RECENT)."""
-    return meaning.evidence[2] > 0
-
-
 def rank(meaning, position):
     """Sort key of a Meaning: lower comes first. position is its place
     before ordering."""
-    return (is_german(meaning.text), is_joke(meaning.text), meaning.linked, not recent(meaning),
-            -weight(meaning), -magnitude(meaning.evidence[1]), position)
+    _, anywhere, recent, packages = meaning.evidence
+    return (is_german(meaning.text), is_joke(meaning.text), meaning.linked, -weight(meaning), -packages,
+            -magnitude(recent), -magnitude(anywhere), position)
 
 
 def key_rank(meanings):
@@ -62,7 +63,7 @@ def ordered(meanings):
 class Evidence:
     """The counts of data/acronym_evidence.tsv by key and likeness."""
 
-    HEADER = "KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\n"
+    HEADER = "KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\tPACKAGES\n"
 
     def __init__(self, lines):
         """lines: the header line, then one line per key and meaning."""
@@ -80,4 +81,4 @@ class Evidence:
             return cls(f)
 
     def of(self, key, meaning_text):
-        return self._counts.get((key, likeness(meaning_text)), (0, 0, 0))
+        return self._counts.get((key, likeness(meaning_text)), (0, 0, 0, 0))

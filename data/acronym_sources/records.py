@@ -64,10 +64,10 @@ def spelling_rank(meaning):
 
 class Meaning:
     """One meaning of a key with the sources that give it, first one first,
-    the evidence of its use (order.py): (near, anywhere, recent), and whether it is
+    the evidence of its use (order.py): (near, anywhere, recent, packages), and whether it is
     another key's, shown here too (keys.py)."""
 
-    def __init__(self, text, source, evidence=(0, 0, 0), linked=False):
+    def __init__(self, text, source, evidence=(0, 0, 0, 0), linked=False):
         self.text = text
         self.sources = [source]
         self.evidence = evidence
@@ -88,7 +88,7 @@ class Dictionary:
         self.meanings = OrderedDict()
         self._spellings = {}
 
-    def add(self, key, meaning, sources, evidence=(0, 0, 0), linked=False):
+    def add(self, key, meaning, sources, evidence=(0, 0, 0, 0), linked=False):
         """Add one meaning given by a source name or a list of them; True
         when it is new to the key."""
         sources = [sources] if isinstance(sources, str) else list(sources)

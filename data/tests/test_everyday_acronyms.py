@@ -288,19 +288,16 @@ NOT_YET = {
     'PCR': 'another sense comes first',
     'ER': 'another sense comes first',
     'EKG': 'no licensed source read gives this sense',
-    'GP': 'another sense comes first',
     'CDC': 'another sense comes first',
     'IV': 'another sense comes first',
     'ENT': 'no licensed source read gives the key',
     'POTUS': 'no licensed source read gives the key',
-    'US': 'another sense comes first',
-    'DoD': 'another sense comes first',
+    'ID': 'another sense comes first: two lists give Idaho, one identification',
     'MP': 'another sense comes first',
     'PM': 'another sense comes first',
     'JWST': 'no licensed source read gives the key',
     'STEM': 'no licensed source read gives the key',
     'pH': 'no licensed source read gives this sense',
-    'ESA': 'another sense comes first',
     'LHC': 'another sense comes first',
     'SI': 'another sense comes first',
     'SETI': 'no licensed source read gives the key',
@@ -318,7 +315,6 @@ NOT_YET = {
     'oz': 'no licensed source read gives the key',
     'kcal': 'no licensed source read gives the key',
     'hp': 'another sense comes first',
-    'ETA': 'another sense comes first: one passage of recent text holds "edited to add"',
 }
 
 

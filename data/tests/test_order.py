@@ -8,9 +8,9 @@ from acronym_sources.order import Evidence, key_rank, magnitude, ordered
 from acronym_sources.records import Meaning
 
 
-def meaning(text, sources=1, near=0, anywhere=0, recent=None, linked=False):
+def meaning(text, sources=1, near=0, anywhere=0, recent=None, packages=0, linked=False):
     """recent: passages of recent documentation, by default all of anywhere."""
-    m = Meaning(text, "source 1", (near, anywhere, anywhere if recent is None else recent), linked)
+    m = Meaning(text, "source 1", (near, anywhere, anywhere if recent is None else recent, packages), linked)
     m.sources = ["source %d" % n for n in range(1, sources + 1)]
     return m
 
@@ -44,8 +44,14 @@ class Order(unittest.TestCase):
          [("Deutsch (German)", 1, 0, 0), ("German (language) tag", 1, 0, 0)],
          ["German (language) tag", "Deutsch (German)"]),
         ("a sense found only in the old lists follows one recent documentation holds",
-         [("Adobe Type Manager", 3, 0, 9, 0), ("automated teller machine", 1, 0, 3, 2)],
+         [("Adobe Type Manager", 1, 0, 9, 0), ("automated teller machine", 1, 0, 3, 2)],
          ["automated teller machine", "Adobe Type Manager"]),
+        ("recent documentation does not outweigh the lists' agreement",
+         [("At The Moment (slang, Usenet, IRC)", 3, 0, 50, 50), ("Asynchronous Transfer Mode", 5, 0, 7, 0)],
+         ["Asynchronous Transfer Mode", "At The Moment (slang, Usenet, IRC)"]),
+        ("of equal weight, the sense more projects use with the key comes first",
+         [("Thread Local Storage", 2, 6, 14, 14, 1), ("Transport Layer Security", 2, 5, 7, 7, 3)],
+         ["Transport Layer Security", "Thread Local Storage"]),
         ("jokes follow the real senses, before German terms",
          [("Dwarf Storage Unit (humour)", 3, 5, 9), ("Ein Deutscher Name (German)", 1, 0, 0),
           ("Card Hole Aggregate Debris (backronym)", 2, 0, 0), ("Data Service Unit", 1, 0, 0)],
@@ -73,13 +79,13 @@ class Order(unittest.TestCase):
         self.assertEqual([magnitude(n) for n in (0, 1, 2, 3, 4, 7, 8)], [0, 1, 2, 2, 3, 3, 4])
 
     def test_evidence_lines(self):
-        evidence = Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\n",
-                             "API\tapplication programming interface\t9\t26\t20\n", "#\tnumber sign\t0\t2\t0\n"])
-        self.assertEqual(evidence.of("API", "Applications Programming Interfaces (programming)"), (9, 26, 20))
-        self.assertEqual(evidence.of("api", "application programming interface"), (0, 0, 0))
-        self.assertEqual(evidence.of("#", "Number Sign"), (0, 2, 0))
+        evidence = Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\tPACKAGES\n",
+                             "API\tapplication programming interface\t9\t26\t20\t4\n", "#\tnumber sign\t0\t2\t0\t0\n"])
+        self.assertEqual(evidence.of("API", "Applications Programming Interfaces (programming)"), (9, 26, 20, 4))
+        self.assertEqual(evidence.of("api", "application programming interface"), (0, 0, 0, 0))
+        self.assertEqual(evidence.of("#", "Number Sign"), (0, 2, 0, 0))
         with self.assertRaisesRegex(ValueError, "does not open with"):
-            Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\n"])
+            Evidence(["KEY\tLIKENESS\tNEAR\tANYWHERE\tRECENT\n"])
 
 
 class CorrectionRules(unittest.TestCase):
