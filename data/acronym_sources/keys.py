@@ -44,13 +44,14 @@ def spelt_keys(key, meaning):
     """The (key, meaning) pairs of a source's pair whose meaning names the
     key's own spelling: that spelling replaces a key that differs only in
     letter case ("IoT" for "IOT") and joins one that lost signs or blanks
-    ("AC/DC" beside "ACDC"), its meaning without the spelling."""
+    ("AC/DC" beside "ACDC"), its meaning without the spelling in both: the
+    two keys are linked (with_sign_variants_linked), so each shows it once."""
     spelling = spelling_given(key, meaning)
     if not spelling:
         return [(key, meaning)]
     if spelling.lower() == key.lower():
         return [(spelling, without_spelling(meaning))]
-    return [(key, meaning), (spelling, without_spelling(meaning))]
+    return [(key, without_spelling(meaning)), (spelling, without_spelling(meaning))]
 
 
 def singular_key(key, keys):

@@ -64,7 +64,7 @@ class Keys(unittest.TestCase):
     def test_the_keys_a_spelling_makes(self):
         cases = [("IOT", 'Internet Of Things (Internet), "IoT"', [("IoT", "Internet Of Things (Internet)")]),
                  ("ACDC", 'Alternating Current, "AC/DC"',
-                  [("ACDC", 'Alternating Current, "AC/DC"'), ("AC/DC", "Alternating Current")]),
+                  [("ACDC", "Alternating Current"), ("AC/DC", "Alternating Current")]),
                  ("TCP", "Transmission Control Protocol", [("TCP", "Transmission Control Protocol")])]
         for key, meaning, wanted in cases:
             with self.subTest(key=key):

@@ -5,7 +5,7 @@ import re
 import unittest
 
 from acronym_sources.corrections import Corrections
-from acronym_sources.keys import sign_free
+from acronym_sources.keys import sign_free, without_spelling
 from acronym_sources.text import compact, is_german, is_joke
 
 DATA = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -73,8 +73,9 @@ class Faults(unittest.TestCase):
         self.assertIn("monosodium glutamate", self.meanings_of("MSG"))
 
     def test_no_key_holds_meanings_spelt_apart(self):
+        # A spelling named at the end ('..., "SATA-HAT"') is no other meaning.
         for key, meanings in self.dictionary.items():
-            compacted = [compact(m) for m in meanings if compact(m)]
+            compacted = [compact(without_spelling(m)) for m in meanings if compact(without_spelling(m))]
             self.assertEqual(len(compacted), len(set(compacted)), (key, meanings))
 
     def test_plural_keys_are_folded_into_their_singular(self):
