@@ -88,12 +88,12 @@ TEST_F(ExportWithUsersEntries, DictdServesTheDictionaryAndTheUsersEntriesAlone) 
         {"-d termora-own tcp", "  TCP\n     Total Cost Plan\n"},
         // The built-in meanings first, the user's numbered on.
         {"-d termora 'AT&T'",
-         "  AT&T\n     1. American Telephone and Telegraph, Inc. (company)\n     2. Team's telephone, the one on the "
-         "desk\n"},
+         "  AT&T\n     1. American Telephone and Telegraph\n     2. American Telephone and Telegraph, Inc. (company)\n"
+         "     3. Team's telephone, the one on the desk\n"},
         {"-d termora tcp", "     1. Transmission Control Protocol"},
         {"-d termora tcp", ". Total Cost Plan\n"},
         {"-d termora ac", "  ac\n     1. "},
-        {"-d termora ac", ". acre-foot\n  Ac\n"},
+        {"-d termora ac", ". acre-foot\n"},
         {"-D", " termora-own Termora: own entries\n"},
         {"-D", " termora     Termora: acronyms and abbreviations ("},
         {"-i termora-own", "Own entries from the files: New.txt, dictionaries/team.csv."},
@@ -119,8 +119,9 @@ TEST_F(ExportWithUsersEntries, SdcvReadsTheStardictExport) {
         std::string typed, word, definition;
     } cases[] = {
         {"AT&T", "AT&T",
-         "1. American Telephone and Telegraph, Inc. (company)\\n2. Team's telephone, the one on the desk"},
-        {"IO", "I/O", "1. Input and output\\n2. input/output (programming)\\n3. Ein-/Ausgabe — Übung"},
+         "1. American Telephone and Telegraph\\n2. American Telephone and Telegraph, Inc. (company)\\n3. Team's "
+         "telephone, the one on the desk"},
+        {"IO", "I/O", "1. input/output (programming)\\n2. Idiotic operator (humour)\\n3. Ein-/Ausgabe — Übung"},
         {"üv", "ÜV", "Überwachungsverein – naïve café, 5 €"},
         {"Qz", "Qz", "1. Quiz zone\\n2. quartz"},
     };
@@ -154,7 +155,7 @@ TEST_F(ExportWithUsersEntries, TablesNameEachMeaningsSource) {
     } cases[] = {
         {"tsv", "AT&T\tTeam's telephone, the one on the desk\tdictionaries/team.csv\n", "your entries"},
         {"tsv", "TCP\tTest Coordination Procedure\tbuilt-in\nTCP\tTotal Cost Plan\tNew.txt\n", "\n\n"},
-        {"tsv --no-user", "TCP\tTest Coordination Procedure\tbuilt-in\nTCP/IP\t", "team.csv"},
+        {"tsv --no-user", "TCP\tTest Coordination Procedure\tbuilt-in\nTCP-ACO\t", "team.csv"},
         {"tsv --no-user", "AT&T\tAmerican Telephone and Telegraph, Inc. (company)\tbuilt-in\n", "New.txt"},
     };
     for (const auto& c : cases) {

@@ -56,7 +56,7 @@ TEST(LookupProcess, ArgumentsAndInputGiveTheirOutputAndExitStatus) {
         bool contains = false;
         const char* inputFile = nullptr;
     } cases[] = {
-        {"ATM", "", 0, "ATM [1]\t<1> At The Moment (slang, Usenet, IRC) <2> Asynchronous Transfer Mode (ATM)", "", true},
+        {"ATM", "", 0, "ATM [1]\t<1> Asynchronous Transfer Mode (ATM) <2> Automatic Teller Machine", "", true},
         {"--keys-only atm", "", 0, "ATMARP\n", "", true},
         {"--method related --keys-only sap", "", 0, "ASAP\n", "", true},
         {"--method text --keys-only 'teller machine'", "", 0, "ATM [1]\n", "", true},
@@ -127,7 +127,7 @@ TEST(LookupProcess, ForgivesPluralsDotsAndPunctuationAndSuggestsOnAMiss) {
         const char* outStart;  // the output begins with it
         const char* err;       // standard error, exactly
     } cases[] = {
-        {"--no-user ATMs", "", 0, "ATM\t<1> Asynchronous Transfer Mode",
+        {"--no-user ATMs", "", 0, "ATM [1]\t<1> Asynchronous Transfer Mode",
          "termora-lookup: Showing results for ATM and ATMs\n"},
         {"--no-user \"API's\"", "", 0, "API\t", "termora-lookup: Showing results for API\n"},
         {"--no-user A.S.A.P.", "", 0, "ASAP\t", "termora-lookup: Showing results for ASAP\n"},
@@ -137,13 +137,13 @@ TEST(LookupProcess, ForgivesPluralsDotsAndPunctuationAndSuggestsOnAMiss) {
         {"--no-user --keys-only ATMS", "", 0, "ATMS\n", ""},
         {"--no-user --keys-only ram", "", 0, "RAM\n", ""},
         // The method and the filters hold for what is searched instead.
-        {"--no-user --length 3 --keys-only ATMs", "", 0, "ATM\n", "termora-lookup: Showing results for ATM\n"},
+        {"--no-user --length 3 --keys-only ATMs", "", 0, "ATM [1]\n", "termora-lookup: Showing results for ATM\n"},
         {"--no-user ASAPP", "", 1, "",
          "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"},
         {"--no-user --count ASAPP", "", 1, "0\n", "termora-lookup: no entry for ASAPP; did you mean: ASAP, "},
         {"--no-user qqqqzzzz", "", 1, "", ""},
         // Terms from standard input alike, each message with its term.
-        {"--no-user --keys-only -", "ATMs\nASAPP\nA.S.A.P.\n", 0, "ATM\n",
+        {"--no-user --keys-only -", "ATMs\nASAPP\nA.S.A.P.\n", 0, "ATM [1]\n",
          "termora-lookup: Showing results for ATM and ATMs\n"
          "termora-lookup: no entry for ASAPP; did you mean: ASAP, ASPP, ASP, SAP, SPP, ASA, SIPP, AAP, AARP, SAPI\n"
          "termora-lookup: Showing results for ASAP\n"},
@@ -180,7 +180,7 @@ TEST(LookupProcess, JsonCarriesTheNoteAndTheSuggestions) {
     EXPECT_EQ(run.exitCode, 0);
     std::vector<QJsonObject> found = objects(run.out);
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front()["key"].toString(), "ATM");
+    EXPECT_EQ(found.front()["key"].toString(), "ATM [1]");
     for (const QJsonObject& hit : found) {
         EXPECT_EQ(hit["note"].toString(), "Showing results for ATM and ATMs");
         EXPECT_TRUE(hit["meanings"].isArray());

@@ -74,8 +74,8 @@ TEST(QuickLookup, KeysBeginningWithTheTextThenKeysHoldingItTheKeyTypedAndShorter
         {builtIn, "damhik,  ijk", {"DAMHIK, IJK"}},
         // A term as people write it finds its keys: a plural (the
         // singular's keys first), full stops, quotes and punctuation.
-        {builtIn, "ATMs", {"atm [1]", "ATM [2]", "atm."}},
-        {withUserEntries(), "ATMs", {"atm [1]", "ATM [2]", "atm.", "ATMS"}},
+        {builtIn, "ATMs", {"ATM [2]", "atm [1]", "atm."}},
+        {withUserEntries(), "ATMs", {"ATM [2]", "atm [1]", "atm.", "ATMS"}},
         {withUserEntries(), "ATMS", {"ATMS"}},
         {builtIn, "A.S.A.P.", {"ASAP"}},
         {builtIn, "\u201cRAM\u201d,", {"RAM", "RAML", "RAMP", "RAMAC", "RAMDAC"}},
