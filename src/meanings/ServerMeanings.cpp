@@ -23,6 +23,14 @@ std::vector<std::string> shortFormsOf(const explain::Glossary& glossary, Passes 
     return shortForms;
 }
 
+// A meaning without the number a server's article puts before it ("2. "):
+// a glossary's row holds one meaning, and the formats number nothing.
+std::string unnumbered(const std::string& meaning) {
+    const std::size_t digits = meaning.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || meaning.compare(digits, 2, ". ") != 0) return meaning;
+    return meaning.substr(digits + 2);
+}
+
 }  // namespace
 
 std::vector<std::string> missingShortForms(const explain::Glossary& glossary) {
@@ -39,7 +47,7 @@ std::vector<explain::RankedMeaning> rankedServerMeanings(const std::vector<dictc
                                                          const std::vector<std::string>& textShortForms) {
     std::vector<explain::DictionaryMeaning> meanings;
     for (const dictclient::RemoteEntry& entry : entries) {
-        for (const std::string& meaning : entry.meanings) meanings.push_back({meaning, entry.source});
+        for (const std::string& meaning : entry.meanings) meanings.push_back({unnumbered(meaning), entry.source});
     }
     if (meanings.empty()) return {};
     // The words of these meanings alone weigh against each other: the

@@ -36,8 +36,9 @@ std::vector<std::string> missingShortForms(const explain::Glossary& glossary);
 std::vector<std::string> glossaryShortForms(const explain::Glossary& glossary);
 
 // The servers' meanings of a short form ranked for the text (UTF-8) among
-// whose short forms it is, as the dictionary's are; each meaning's origin is
-// its server's address.
+// whose short forms it is, as the dictionary's are, without the numbers of
+// the server's article ("2. "); each meaning's origin is its server's
+// address.
 std::vector<explain::RankedMeaning> rankedServerMeanings(const std::vector<dictclient::RemoteEntry>& entries,
                                                          std::string_view shortForm, std::string_view text,
                                                          const std::vector<std::string>& textShortForms);
