@@ -76,18 +76,13 @@ class HeldServer {
 public:
     HeldServer()
         : m_server([this](ScriptedDictServer& server, int connection) {
-              server.greet(connection);
-              for (std::string request = server.readRequest(connection); !request.empty() && !server.stopping();
-                   request = server.readRequest(connection)) {
-                  if (request.starts_with("DEFINE ")) {
-                      const int asked = ++m_defines;
-                      while (asked == 1 && !m_released && !server.stopping())
-                          std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                      ScriptedDictServer::sendText(connection, definition(asked == 1 ? "First answer" : "Later answer"));
-                  } else {
-                      ScriptedDictServer::sendText(connection, "221 bye\r\n");
-                  }
-              }
+              server.converse(connection, [&](const std::string& request) {
+                  if (!request.starts_with("DEFINE ")) return std::string("221 bye\r\n");
+                  const int asked = ++m_defines;
+                  while (asked == 1 && !m_released && !server.stopping())
+                      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  return definition(asked == 1 ? "First answer" : "Later answer");
+              });
           }) {}
 
     std::string address() const { return m_server.address().text(); }

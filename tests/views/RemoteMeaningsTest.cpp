@@ -44,14 +44,12 @@ class SlowServer {
 public:
     SlowServer()
         : m_server([this](ScriptedDictServer& server, int connection) {
-              server.greet(connection);
-              for (std::string request = server.readRequest(connection); !request.empty() && !server.stopping();
-                   request = server.readRequest(connection)) {
+              server.converse(connection, [&](const std::string& request) {
                   while (request.starts_with("DEFINE * ") && !m_released && !server.stopping()) {
                       std::this_thread::sleep_for(std::chrono::milliseconds(10));
                   }
-                  ScriptedDictServer::sendText(connection, answer(request));
-              }
+                  return answer(request);
+              });
           }) {}
 
     std::string address() const { return m_server.address().text(); }
