@@ -48,13 +48,13 @@ void GlossaryServers::report(quint64 generation, std::function<void()> call) {
         Qt::QueuedConnection);
 }
 
-void GlossaryServers::lookUp(const explain::Glossary& glossary, std::string text) {
+void GlossaryServers::lookUp(const explain::Glossary& glossary, const std::string& text) {
     const quint64 generation = ++m_generation;
     auto lookup = std::make_shared<TextLookup>();
     lookup->misses = missingShortForms(glossary);
     if (lookup->misses.empty()) return;
     lookup->shortForms = glossaryShortForms(glossary);
-    lookup->text = std::move(text);
+    lookup->text = text;
     // The list is read on a worker, at each text, so that a change shows at once.
     m_workers.start([this, generation, lookup] {
         if (generation != m_generation) return;

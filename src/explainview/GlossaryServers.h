@@ -27,8 +27,9 @@ public:
     ~GlossaryServers() override;
 
     // Asks the listed servers for the glossary's short forms not found in
-    // the text (UTF-8) it was made of; earlier look-ups are dropped.
-    void lookUp(const explain::Glossary& glossary, std::string text);
+    // the text (UTF-8) it was made of, which is copied only when there are
+    // such short forms; earlier look-ups are dropped.
+    void lookUp(const explain::Glossary& glossary, const std::string& text);
     // Drops the look-ups not begun and the answers still awaited.
     void cancel();
 
