@@ -3,6 +3,9 @@
 #include "explain/ShortForms.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace termora::explain {
 namespace {
@@ -255,8 +258,16 @@ private:
         }
     }
 
-    // Columns count characters: the bytes that do not continue one.
+    // Columns count characters: the bytes that do not continue one
+    // (10xxxxxx), counted eight at a time.
     std::size_t columnOf(std::size_t offset) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        for (; m_columnOffset + 8 <= offset; m_columnOffset += 8) {
+            std::uint64_t block = 0;
+            std::memcpy(&block, m_text.data() + m_columnOffset, 8);
+            const std::uint64_t continuing = block & ~(block << 1) & kHighBits;
+            m_column += 8 - static_cast<std::size_t>(std::popcount(continuing));
+        }
         for (; m_columnOffset < offset; ++m_columnOffset) {
             if ((static_cast<unsigned char>(m_text[m_columnOffset]) & 0xC0) != 0x80) ++m_column;
         }
