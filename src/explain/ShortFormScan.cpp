@@ -3,7 +3,6 @@
 #include "explain/ShortForms.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -265,8 +264,10 @@ private:
         for (; m_columnOffset + 8 <= offset; m_columnOffset += 8) {
             std::uint64_t block = 0;
             std::memcpy(&block, m_text.data() + m_columnOffset, 8);
-            const std::uint64_t continuing = block & ~(block << 1) & kHighBits;
-            m_column += 8 - static_cast<std::size_t>(std::popcount(continuing));
+            // One bit a continuing byte, at its top; the multiplication adds
+            // them up in the highest byte.
+            const std::uint64_t continuing = (block & ~(block << 1) & kHighBits) >> 7;
+            m_column += 8 - static_cast<std::size_t>((continuing * 0x0101010101010101ull) >> 56);
         }
         for (; m_columnOffset < offset; ++m_columnOffset) {
             if ((static_cast<unsigned char>(m_text[m_columnOffset]) & 0xC0) != 0x80) ++m_column;
