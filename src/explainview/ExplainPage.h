@@ -21,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QTextDocument;
 class QTimer;
 
 namespace termora {
@@ -57,6 +58,8 @@ private:
     void openClicked();
     void explainClicked();
     void runFinished();
+    // Shows a document read: its text, made on the worker, swapped in.
+    void showText(std::unique_ptr<QTextDocument> shown);
     void showProgress();
     void setRunning(bool running);
     void rowChosen();
