@@ -151,6 +151,10 @@ public:
     std::vector<Occurrence> run() {
         const std::string_view text = m_text;
         const std::size_t n = text.size();
+        // A word that starts before the text's last byte outside a word ends
+        // before the text does: its end needs no other bound.
+        std::size_t lastStop = n;
+        while (lastStop > 0 && classOf(text[lastStop - 1]) != 0) --lastStop;
         std::size_t i = 0;
         while (i < n) {
             const char c = text[i];
@@ -161,7 +165,11 @@ public:
             }
             const std::size_t begin = i;
             unsigned char kinds = 0;
-            while (i < n && classOf(text[i]) != 0) kinds |= classOf(text[i++]);
+            if (i < lastStop) {
+                for (unsigned char kind = classOf(text[i]); kind != 0; kind = classOf(text[++i])) kinds |= kind;
+            } else {
+                while (i < n) kinds |= classOf(text[i++]);
+            }
             if (kinds & kLower) m_lineHasSmallLetters = true;
             if (m_leadingCapitalsOpen) followLeadingCapitals(begin, i, kinds);
             if ((kinds & kUpper) && !(kinds & kHigh)) i = weigh(begin, i, kinds);

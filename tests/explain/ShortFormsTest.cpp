@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ShortFormsInText,
     ::testing::Values(
         ScanCase{"The TCP and UDP ports.", {"TCP", "UDP"}},
+        // the text ends in the word, or is the word
+        ScanCase{"ports of TCP", {"TCP"}}, ScanCase{"NASA", {"NASA"}}, ScanCase{"of UDPs", {"UDP"}},
         // plurals and possessives are their singular
         ScanCase{"Two ATMs, the API's docs and APIs' users; CPUs.", {"ATM", "API", "API", "CPU"}},
         ScanCase{"The API\xE2\x80\x99s rules.", {"API"}},
