@@ -8,6 +8,7 @@
 // pages), or named on the command line:
 // explain_document_bench [BENCHMARK FLAGS] [FILE.pdf].
 
+#include "common/EvaluationPassages.h"
 #include "explain/DocumentFile.h"
 #include "explainview/ExplainPage.h"
 #include "store/AcronymTables.h"
@@ -23,12 +24,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -39,22 +35,6 @@ namespace {
 
 std::string g_pdf;
 
-// The evaluation set's passages, repeated to the size wanted.
-std::string passages(std::size_t bytes) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TERMORA_EXPLAIN_PASSAGES)) files.push_back(entry);
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        all += "\n\n";
-    }
-    std::string text;
-    while (text.size() < bytes) text += all;
-    return text;
-}
-
 std::string writtenPdf() {
     const QString path = QDir::temp().filePath(QStringLiteral("passages.pdf"));
     QPdfWriter writer(path);
@@ -62,7 +42,8 @@ std::string writtenPdf() {
     // A manual's density: about 2 kB of text a page.
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 14));
-    document.setPlainText(QString::fromStdString(passages(std::size_t{600} * 1000)));
+    document.setPlainText(
+        QString::fromStdString(termora::bench::evaluationPassages(TERMORA_EXPLAIN_PASSAGES, std::size_t{600} * 1000)));
     document.print(&writer);
     return path.toStdString();
 }
