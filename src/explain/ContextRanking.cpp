@@ -95,6 +95,27 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
+// The text without the hyphenated field labels of its closing brackets
+// ("Mobile Station (GSM, mobile-systems)" keeps "Mobile Station (GSM, )"):
+// such a label names the field a meaning belongs to, not what it means, and
+// its general words ("systems") would otherwise count as the meaning's own.
+std::string withoutFieldLabels(std::string_view text) {
+    const std::size_t open = text.find(" (");
+    if (open == std::string_view::npos) return std::string(text);
+    std::string kept(text.substr(0, open + 2));
+    std::size_t start = open + 2;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view item = text.substr(start, end - start);
+        const bool label = item.find('-') != std::string_view::npos &&
+                           std::none_of(item.begin(), item.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (!label) kept += item;
+        kept += ',';
+        start = end + 1;
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::vector<std::string> contentWords(std::string_view text) {
@@ -196,7 +217,7 @@ std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMean
             }
         });
         for (const std::string& term : related) shared.emplace_back(kRelatedTermWeight, term);
-        for (std::string& word : contentWords(meaning.text)) {
+        for (std::string& word : contentWords(withoutFieldLabels(meaning.text))) {
             if (word == ownWord) continue;
             if (std::any_of(related.begin(), related.end(), [&](const std::string& t) { return lowered(t) == word; })) {
                 continue;

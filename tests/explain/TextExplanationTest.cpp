@@ -23,6 +23,7 @@ FixtureMeanings fixture() {
     source.meanings["OS"] = {"Operating System"};
     source.meanings["FS"] = {"File System"};
     source.meanings["MAC"] = {"Media Access Control"};
+    source.meanings["MS"] = {"MicroSoft (manufacturer)", "Mobile Station (GSM, mobile-systems)"};
     source.suggestions["TPC"] = {"TCP", "TPM"};
     return source;
 }
@@ -76,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{"The DAC is a converter.", "DAC", "Discretionary Access Control (Unix, Linux, MAC)", {}},
         // the rarer shared word weighs more than words every meaning has
         RankingCase{"The PM of the OS and FS: kernel power, a kernel system.", "PM", "Power Management (kernel)",
-                    {"kernel", "power"}}));
+                    {"kernel", "power"}},
+        // a hyphenated field label names a field, not the meaning: its word does not count
+        RankingCase{"The MS boot system: systems, systems, systems.", "MS", "MicroSoft (manufacturer)", {}}));
 
 TEST(Glossary, PrefersTheTextsOwnDefinitionAndGivesEveryUse) {
     const Glossary glossary =
