@@ -70,9 +70,9 @@ def collect(corrections, further=()):
             text = clean(corrections.apply(source.NAME, key, clean(text)))
             tally.read += 1
             for meaning in filter(None, map(without_placeholders, expanded_braces(text))):
-                if source in UNMARKED_GERMAN and not is_german(meaning) and is_german_name(meaning):
-                    meaning = tagged(meaning, "German")
                 for spelt_key, spelt_meaning in spelt_keys(key, meaning):
+                    if source in UNMARKED_GERMAN and not is_german(spelt_meaning) and is_german_name(spelt_meaning):
+                        spelt_meaning = tagged(spelt_meaning, "German")
                     add(dictionary, tally, source, spelt_key, spelt_meaning)
     corrections.check_all_used()
     for key, expansion in jargon.backronyms():

@@ -6,7 +6,7 @@ import functools
 import re
 
 from . import wordlist
-from .text import core
+from .text import without_tags
 
 NAME = "German word list"
 PACKAGE = "wngerman"
@@ -16,6 +16,9 @@ FILE = "/usr/share/dict/ngerman"
 # The spellings of umlauts on keyboards without them.
 _UMLAUTS = [("ae", "ä"), ("oe", "ö"), ("ue", "ü"), ("ss", "ß")]
 _WORD = re.compile(r"[^\W\d_]+")
+# V.E.R.A. capitalises the letters a key takes, inside compounds too
+# ("InformationsPlanung", "BundesDatenSchutzGesetz"): each part is a word.
+_PART_START = re.compile(r"(?<=[a-zäöüß])(?=[A-ZÄÖÜ])")
 
 
 @functools.lru_cache(maxsize=None)
@@ -31,11 +34,18 @@ def _german_only(word, german, english):
     return word not in english and any(s in german for s in spellings)
 
 
+def _words(meaning):
+    """The words of the meaning without its trailing tags, in lower case,
+    compounds split where a capital marks a part."""
+    return [part.lower() for word in _WORD.findall(without_tags(meaning)) for part in _PART_START.split(word)]
+
+
 def is_german_name(meaning, german=None, english=None):
-    """Whether most words of the meaning (its trailing tags aside) are
-    German words that English does not have, and at least two are."""
+    """Whether most words of the meaning (its trailing tags aside, a
+    compound's capitalised parts each a word) are German words that English
+    does not have, and at least two are."""
     german = german if german is not None else words()
     english = english if english is not None else wordlist.words()
-    found = [w for w in _WORD.findall(core(meaning)) if len(w) > 2]
+    found = [w for w in _words(meaning) if len(w) > 2]
     only = sum(1 for w in found if _german_only(w, german, english))
     return only >= 2 and only * 2 > len(found)

@@ -17,11 +17,16 @@ def core(meaning):
     "Application Binary Interface (POE)" and "application binary
     interface" share the core "application binary interface"; "Dynamic
     Random Access Memory" and "dynamic random-access memory" share theirs."""
+    return clean(without_tags(meaning).lower().replace("-", " "))
+
+
+def without_tags(meaning):
+    """The meaning without its trailing bracketed tags, as written."""
     text = meaning.strip()
     while True:
         match = _TRAILING_TAG.search(text)
         if not match or match.start() == 0:
-            return clean(text.lower().replace("-", " "))
+            return text
         text = text[:match.start()]
 
 
@@ -96,6 +101,7 @@ def without_placeholders(meaning):
     with the "/" that joined it ("Control Program / ??? (CP/M)" -> "Control
     Program (CP/M)"); "" when nothing but tags is left ("??? (Sun)")."""
     text = clean(_PLACEHOLDER.sub(" ", meaning))
+    text = clean(re.sub(r",\s*(?=,)", "", text))  # "(LAN, ???, WLAN)": one comma left
     text = clean(re.sub(r"\(\s*,\s*", "(", re.sub(r",\s*\)", ")", text)))
     text = clean(re.sub(r"\(\s*\)|\[\s*\]", " ", text))
     words = re.sub(r"\([^()]*\)|\[[^\[\]]*\]", " ", text)

@@ -18,6 +18,7 @@ class Placeholders(unittest.TestCase):
             ('Control Program / ??? (CP/NET, CP/M, OS), "CP/NOS"', 'Control Program (CP/NET, CP/M, OS), "CP/NOS"'),
             ("Center for Systems Interoperability and Integration (org., ???)",
              "Center for Systems Interoperability and Integration (org.)"),
+            ("Media Access Control (ISO, LAN, ???, WLAN)", "Media Access Control (ISO, LAN, WLAN)"),
             ("???", ""),
             ("??? (Sun)", ""),  # nothing but a tag is left
             ("??? [hardware description language] (HDL)", ""),
@@ -113,7 +114,7 @@ class Keys(unittest.TestCase):
 
 class GermanNames(unittest.TestCase):
     GERMAN = frozenset("bundesamt für zulassungen der deutsche mathematiker vereinigung virtuelle realität "
-                       "in system netz".split())
+                       "in system netz strategische planung".split())
     ENGLISH = frozenset("federal office in the system network virtual reality mathematician".split())
 
     def test_cases(self):
@@ -124,6 +125,7 @@ class GermanNames(unittest.TestCase):
             ("Virtual Reality", False),
             ("System in Netz", False),  # words English has too
             ("Bundesamt", False),  # a single word is too little to tell
+            ("Strategische InformationsPlanung (IM)", True),  # a capital marks a compound's part
         ]
         for meaning, is_german in cases:
             with self.subTest(meaning=meaning):

@@ -112,6 +112,9 @@ class Faults(unittest.TestCase):
                 self.assertFalse(match and match.group(1).lower() == match.group(2).lower(), meaning)
         self.assertIn("Uruguay", self.meanings_of("UY"))
         self.assertIn("Virtuelle Realitaet (German)", self.meanings_of("VR"))
+        self.assertIn("Strategische InformationsPlanung (IM) (German)", self.meanings_of("SIP"))
+        # English, and the key's own spelling taken from the end of the meaning
+        self.assertEqual(["Load-Reduced-DIMM (DIMM, IC)"], self.meanings_of("LR-DIMM"))
         # A German gloss never leads the spellings of a key that has an English sense.
         groups = {}
         for key in self.dictionary:

@@ -116,6 +116,23 @@ std::string withoutFieldLabels(std::string_view text) {
     return kept;
 }
 
+// A German gloss or a joke that the dictionary marks ("Milligramm (German:
+// milligram)", "... (German)", "... (backronym)") stays after the real English
+// senses, where the dictionary puts it: the words an English text shares
+// with it (a field label such as "(IM)") say nothing of what the text means.
+bool followsTheRealSenses(std::string_view text) {
+    if (text.empty() || text.back() != ')') return false;
+    const std::size_t open = text.rfind('(');
+    if (open == std::string_view::npos) return false;
+    const std::string_view label = text.substr(open + 1, text.size() - open - 2);
+    if (label == "German" || label.starts_with("German: ")) return true;
+    bool joke = false;
+    eachWrittenWord(label, [&](std::string_view word) {
+        joke = joke || word == "humour" || word == "joke" || word == "backronym";
+    });
+    return joke;
+}
+
 }  // namespace
 
 std::vector<std::string> contentWords(std::string_view text) {
@@ -209,6 +226,11 @@ std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMean
     std::vector<RankedMeaning> ranked;
     for (const DictionaryMeaning& meaning : meanings) {
         RankedMeaning r{meaning.text, meaning.origin, {}, 0.0, ranked.size()};
+        r.score = r.dictionaryPosition == 0 ? kFirstMeaningLead : 0.0;
+        if (followsTheRealSenses(meaning.text)) {
+            ranked.push_back(std::move(r));
+            continue;
+        }
         std::vector<std::pair<double, std::string>> shared;
         std::vector<std::string> related;
         eachWrittenWord(meaning.text, [&](std::string_view word) {
@@ -231,7 +253,6 @@ std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMean
             shared.emplace_back(weight, std::move(word));
         }
         std::stable_sort(shared.begin(), shared.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        r.score = r.dictionaryPosition == 0 ? kFirstMeaningLead : 0.0;
         for (auto& [weight, word] : shared) {
             r.score += weight;
             r.sharedWords.push_back(std::move(word));

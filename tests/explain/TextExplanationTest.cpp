@@ -24,6 +24,9 @@ FixtureMeanings fixture() {
     source.meanings["FS"] = {"File System"};
     source.meanings["MAC"] = {"Media Access Control"};
     source.meanings["MS"] = {"MicroSoft (manufacturer)", "Mobile Station (GSM, mobile-systems)"};
+    source.meanings["SIP"] = {"Session Initiation Protocol (VoIP)", "Strategische InformationsPlanung (IM) (German)",
+                              "Sprachinformationsprodukt (German: speech information product)"};
+    source.meanings["BYTE"] = {"eight bits", "Binary Yoked Transfer Element (backronym)"};
     source.suggestions["TPC"] = {"TCP", "TPM"};
     return source;
 }
@@ -79,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{"The PM of the OS and FS: kernel power, a kernel system.", "PM", "Power Management (kernel)",
                     {"kernel", "power"}},
         // a hyphenated field label names a field, not the meaning: its word does not count
-        RankingCase{"The MS boot system: systems, systems, systems.", "MS", "MicroSoft (manufacturer)", {}}));
+        RankingCase{"The MS boot system: systems, systems, systems.", "MS", "MicroSoft (manufacturer)", {}},
+        // a German gloss or a marked joke stays after the English senses, whatever it shares
+        RankingCase{"SIP and IM: speech, information, product.", "SIP", "Session Initiation Protocol (VoIP)", {}},
+        RankingCase{"A BYTE: binary, binary, yoked transfer element.", "BYTE", "eight bits", {}}));
 
 TEST(Glossary, PrefersTheTextsOwnDefinitionAndGivesEveryUse) {
     const Glossary glossary =
