@@ -2,9 +2,10 @@
 wordnet-base, /usr/share/wordnet/data.*).
 
 A synset lists the words of one sense. Where it holds a word in capitals
-("ATM") beside words of several parts ("automatic_teller_machine") or
-single words ("megabyte" beside "MB"), each such word that the capitals
-abbreviate gives a pair.
+("ATM"), or a short one shaped as an abbreviation ("mg", "DoD"), beside
+words of several parts ("automatic_teller_machine") or single words
+("megabyte" beside "MB", "milligram" beside "mg"), each such word that the
+short one abbreviates gives a pair.
 """
 import re
 
@@ -39,9 +40,18 @@ def _one_word_long_form(key, word):
         word.lower() != key.lower() + "s"
 
 
+def _unit_or_title(word):
+    """A short word shaped as an abbreviation though not in capitals: no
+    vowel ("mg", "kW", "mph") or two capitals or more ("DoD", "MSc", "IgG")."""
+    if not re.fullmatch(r"[A-Za-z0-9]{2,6}", word) or not any(c.islower() for c in word):
+        return False
+    return not re.search(r"[aeiouyAEIOUY]", word) or sum(c.isupper() for c in word) >= 2
+
+
 def pairs_of_synset(words):
-    keys = [w for w in words if _capitals(w)]
-    long_forms = [w for w in words if not _capitals(w)]
+    keys = [w for w in words if _capitals(w) or _unit_or_title(w)]
+    long_forms = [w for w in words if w not in keys]
+    keys = [k for k in keys if not (k.endswith("s") and k[:-1] in keys)]  # "ABCs" beside "ABC"
     for key in keys:
         for long_form in long_forms:
             if len(re.split(r"[ -]+", long_form)) > 1 or _one_word_long_form(key, long_form):

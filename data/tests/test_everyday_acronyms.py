@@ -309,7 +309,6 @@ NOT_YET = {
     'ROFL': 'another sense comes first',
     'AMA': 'another sense comes first',
     'TIL': 'another sense comes first',
-    'mg': 'no licensed source read gives this sense',
     'mL': 'no licensed source read gives this sense',
     'lb': 'no licensed source read gives this sense',
     'oz': 'no licensed source read gives the key',

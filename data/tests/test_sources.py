@@ -99,7 +99,12 @@ class WordNetSynsets(unittest.TestCase):
              [("ATM", "automatic teller machine"), ("ATM", "cash machine")]),
             # Single words that are no other abbreviation nor the key's plural.
             (["megabyte", "M", "MB"], [("M", "megabyte"), ("MB", "megabyte")]),
-            (["MS", "MSc", "Master of Science"], [("MS", "Master of Science")]),
+            (["MS", "MSc", "Master of Science"], [("MS", "Master of Science"), ("MSc", "Master of Science")]),
+            # Short words shaped as abbreviations: no vowel, or inner capitals.
+            (["milligram", "mg"], [("mg", "milligram")]),
+            (["Department of Defense", "DoD", "Defense Department"],
+             [("DoD", "Department of Defense"), ("DoD", "Defense Department")]),
+            (["pound", "lb"], [("lb", "pound")]),  # the letter rule is make_acronyms.py's
             (["ABC", "ABCs", "alphabet"], [("ABC", "alphabet")]),
             (["California", "Golden State", "CA", "Calif."],
              [("CA", "California"), ("CA", "Golden State")]),
