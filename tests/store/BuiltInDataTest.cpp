@@ -192,7 +192,7 @@ TEST(BuiltInData, GermanTermsFollowTheEnglishMeanings) {
     EXPECT_FALSE(isGermanTerm(meanings.front())) << meanings.front();
     // A German gloss never leads the spellings of a key that has an English sense.
     EXPECT_EQ(meaningsOf(store.findKey("Mg [1]")->L).front(), "Magnesium (chemical element)");
-    EXPECT_EQ(meaningsOf(store.findKey("mg [2]")->L).front(), "Milligramm (German: milligram)");
+    EXPECT_EQ(meaningsOf(store.findKey("mg [2]")->L).front(), "milligram");
     EXPECT_EQ(meaningsOf(store.findKey("Fd [3]")->L), std::vector<std::string_view>{"Ferredoxin"});
 }
 
@@ -286,8 +286,8 @@ TEST(BuiltInData, CommonSenseComesFirst) {
         {"PGP", "Pretty Good Privacy (tool)"},
         {"VM", "Virtual Machine (IBM, OS, IBM 370, ESA, IBM 390)"},
         {"JVM", "Java Virtual Machine (Java)"},
-        {"KB", "kilobyte (unit)"},
-        {"MB", "MegaByte"},
+        {"KB [1]", "kilobyte (unit)"},
+        {"MB [1]", "MegaByte"},
         {"GB [1]", "GigaByte"},
         {"TB [1]", "terabyte (unit)"},
         {"CGI", "Common Gateway Interface (WWW)"},
