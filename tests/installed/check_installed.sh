@@ -56,8 +56,8 @@ done
 [ -x "$prefix/libexec/termora-search-provider" ] || fail "libexec/termora-search-provider was not installed"
 # The window's network module, loaded when the update checker first asks,
 # with every library it needs found.
-network_module=$(find "$prefix" -path '*/termora/termora-network.so' | head -n 1)
-[ -n "$network_module" ] || fail "lib/termora/termora-network.so was not installed"
+network_module=$prefix/lib/termora/termora-network.so
+[ -f "$network_module" ] || fail "lib/termora/termora-network.so was not installed"
 ! ldd "$network_module" | grep -q 'not found' || fail "the network module misses libraries: $(ldd "$network_module" | grep 'not found')"
 for file in share/termora/FileExtension.db share/man/man1/termora-lookup.1 share/bash-completion/completions/termora-lookup; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
