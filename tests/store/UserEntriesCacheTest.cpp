@@ -50,15 +50,21 @@ void writeWhole(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// What a person finds: the hits of a few searches and of the full listing
-// (every entry), each with its expansion and where the user's meanings
-// begin, and the lines named as not loaded.
+// What a person finds: the number of hits of a few searches (counted
+// first, so that a set read as searched is read for the count alone), their
+// hits and those of the full listing (every entry), each with its
+// expansion and where the user's meanings begin, and the lines named as not
+// loaded.
 std::string whatIsFound(const Dictionary& dictionary, const std::vector<BadLine>& badLines) {
     std::string found;
     const std::pair<const char*, SearchMethod> searches[] = {
         {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
         {"qzz", SearchMethod::Anagram}, {"27041995", SearchMethod::Exact},
     };
+    for (const auto& [text, method] : searches) {
+        found += std::string("count ") + text + " " +
+                 std::to_string(findUnordered(dictionary, text, method, false).size()) + "\n";
+    }
     for (const auto& [text, method] : searches) {
         found += std::string("search ") + text + "\n";
         for (const DictionaryHit hit : findInKeyOrder(dictionary, text, method, false)) {
