@@ -12,14 +12,44 @@ namespace termora {
 void ResultGridModel::setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows) {
     beginResetModel();
     m_dictionary = &dictionary;
-    m_rows = std::move(rows);
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (const DictionaryHit hit : rows) m_rows.push_back({hit, std::nullopt});
+    m_remote.clear();
+    m_remoteSortText.clear();
     endResetModel();
+}
+
+void ResultGridModel::addRemoteRows(std::vector<RemoteRow> rows) {
+    if (rows.empty()) return;
+    beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
+    for (RemoteRow& row : rows) {
+        m_rows.push_back({{}, m_remote.size()});
+        m_remoteSortText.push_back(cp1252::fromTextReplacing(row.meanings, '?').toStdString());
+        m_remote.push_back(std::move(row));
+    }
+    endInsertRows();
 }
 
 void ResultGridModel::clear() {
     beginResetModel();
     m_rows.clear();
+    m_remote.clear();
+    m_remoteSortText.clear();
     endResetModel();
+}
+
+std::optional<DictionaryHit> ResultGridModel::hit(int index) const {
+    const Row& row = at(index);
+    if (row.remote) return std::nullopt;
+    return row.hit;
+}
+
+std::string_view ResultGridModel::key(int index) const { return sortText(at(index), cAbr); }
+
+std::string_view ResultGridModel::sortText(const Row& row, int column) const {
+    if (row.remote) return column == cAbr ? m_remote[*row.remote].key : m_remoteSortText[*row.remote];
+    return column == cAbr ? m_dictionary->key(row.hit) : m_dictionary->expansion(row.hit);
 }
 
 int ResultGridModel::rowCount(const QModelIndex& parent) const {
@@ -30,7 +60,16 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const DictionaryHit hit = row(index.row());
+    const Row& row = at(index.row());
+    if (row.remote) {
+        const RemoteRow& remote = m_remote[*row.remote];
+        if (role == Qt::DisplayRole) {
+            return index.column() == cAbr ? cp1252::toText(remote.key) : shownText(remote.meanings, kGridCellLength);
+        }
+        if (role == Qt::ToolTipRole && index.column() == cExp) return shownText(remote.meanings, kGridCellLength);
+        return {};
+    }
+    const DictionaryHit hit = row.hit;
     if (role == Qt::DisplayRole) {
         return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
                                       : shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
@@ -48,11 +87,8 @@ QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void ResultGridModel::sort(int column, Qt::SortOrder order) {
-    const auto text = [&](DictionaryHit hit) {
-        return column == cAbr ? m_dictionary->key(hit) : m_dictionary->expansion(hit);
-    };
-    const auto comesFirst = [&](DictionaryHit a, DictionaryHit b) {
-        const int c = compareKeys(text(a), text(b));
+    const auto comesFirst = [&](const Row& a, const Row& b) {
+        const int c = compareKeys(sortText(a, column), sortText(b, column));
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     };
     // Rows in order already (a search hands them over sorted) stay as they are.
@@ -62,7 +98,7 @@ void ResultGridModel::sort(int column, Qt::SortOrder order) {
     std::iota(oldRowAt.begin(), oldRowAt.end(), std::size_t{0});
     std::stable_sort(oldRowAt.begin(), oldRowAt.end(),
                      [&](std::size_t a, std::size_t b) { return comesFirst(m_rows[a], m_rows[b]); });
-    std::vector<DictionaryHit> sorted(m_rows.size());
+    std::vector<Row> sorted(m_rows.size());
     std::vector<int> newRowOf(m_rows.size());
     for (std::size_t row = 0; row < oldRowAt.size(); ++row) {
         sorted[row] = m_rows[oldRowAt[row]];

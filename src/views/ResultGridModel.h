@@ -1,11 +1,17 @@
 #pragma once
 // The Modern grid: one row per hit with the key ("Abbreviation") and the
-// whole expansion ("Expansion"), sortable by either column.
+// whole expansion ("Expansion"), sortable by either column; the keys the
+// DICT servers answered join it as rows of their own until the next search.
 
 #include "store/Dictionary.h"
 
 #include <QAbstractTableModel>
 
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace termora {
@@ -17,11 +23,23 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // A key a DICT server answered: its meanings under the lines that name
+    // the servers ("From dict://...:").
+    struct RemoteRow {
+        std::string key;  // Windows-1252, as the dictionary's keys
+        QString meanings;
+    };
+
     // Rows in arrival order, hits of the dictionary, which must outlive
-    // them; the caller sorts them afterwards.
+    // them; the caller sorts them afterwards. The servers' rows go.
     void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows);
+    // The servers' keys after the rows; the caller sorts them afterwards.
+    void addRemoteRows(std::vector<RemoteRow> rows);
     void clear();
-    DictionaryHit row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    // The dictionary's hit a row shows, or nothing for a server's key.
+    std::optional<DictionaryHit> hit(int index) const;
+    // The key a row shows (Windows-1252).
+    std::string_view key(int index) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,8 +49,20 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    // A hit of the dictionary, or the index of a server's row.
+    struct Row {
+        DictionaryHit hit;
+        std::optional<std::size_t> remote;
+    };
+    const Row& at(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    // What a row shows in the column (Windows-1252 for the dictionary's).
+    std::string_view sortText(const Row& row, int column) const;
+
     const Dictionary* m_dictionary = nullptr;
-    std::vector<DictionaryHit> m_rows;
+    std::vector<Row> m_rows;
+    std::vector<RemoteRow> m_remote;
+    // The servers' meanings as the code page holds them, for sorting.
+    std::vector<std::string> m_remoteSortText;
 };
 
 }  // namespace termora
