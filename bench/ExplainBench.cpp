@@ -4,6 +4,7 @@
 // (target: under 20 ms). The text is the evaluation set's passages of
 // Debian's documentation, repeated to the size wanted.
 
+#include "common/EvaluationPassages.h"
 #include "explain/Definitions.h"
 #include "explain/ShortFormScan.h"
 #include "explain/TextExplanation.h"
@@ -13,27 +14,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
 
 std::string documentation(std::size_t bytes) {
-    std::string passages;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TERMORA_EXPLAIN_PASSAGES)) files.push_back(entry);
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        passages.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        passages += "\n\n";
-    }
-    std::string text;
-    while (text.size() < bytes) text += passages;
+    std::string text = termora::bench::evaluationPassages(TERMORA_EXPLAIN_PASSAGES, bytes);
     text.resize(bytes);
     return text;
 }

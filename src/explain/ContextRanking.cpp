@@ -82,12 +82,10 @@ constexpr std::array<unsigned char, 256> kWordBytes = [] {
 
 // FNV-1a over a word's lowered bytes, one byte at a time.
 constexpr std::uint64_t kHashStart = 14695981039346656037ull;
-constexpr std::uint64_t hashOn(std::uint64_t hash, char c) {
-    return (hash ^ static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + 32 : c)) * 1099511628211ull;
-}
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
 std::uint64_t wordHash(std::string_view word) {
     std::uint64_t hash = kHashStart;
-    for (const char c : word) hash = hashOn(hash, c);
+    for (const char c : word) hash = (hash ^ kWordBytes[static_cast<unsigned char>(c)]) * kHashPrime;
     return hash;
 }
 
@@ -151,33 +149,37 @@ void ContextRanking::readText(std::string_view text, const std::vector<std::stri
             if (slot.hash == hash) break;
         }
     }
-    // Each word's hash as it is read, and the hash without its last byte,
-    // for a plural "s" (singular()).
-    std::uint64_t hash = kHashStart, withoutLast = kHashStart;
-    std::size_t length = 0;
-    char last = 0, beforeLast = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const unsigned char byte = i < text.size() ? kWordBytes[static_cast<unsigned char>(text[i])] : 0;
-        if (byte != 0) {
-            withoutLast = hash;
-            hash = (hash ^ byte) * 1099511628211ull;
-            beforeLast = last;
-            last = static_cast<char>(byte);
-            ++length;
-            continue;
-        }
-        if (length >= 2) {
-            WordFacts* found = findByHash(hash);
-            if (found == nullptr && length > 3 && last == 's' && beforeLast != 's' && beforeLast != 'u' &&
-                beforeLast != 'i') {
-                found = findByHash(withoutLast);
+    // Each word is hashed as it is read and asks the table once, or twice
+    // for a plural "s" (singular()) that the meanings do not use.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    auto count = [&](std::size_t begin, std::size_t end, std::uint64_t hash) {
+        const std::size_t length = end - begin;
+        if (length < 2) return;
+        WordFacts* found = findByHash(hash);
+        if (found == nullptr && length > 3 && kWordBytes[bytes[end - 1]] == 's') {
+            const unsigned char beforeLast = kWordBytes[bytes[end - 2]];
+            if (beforeLast != 's' && beforeLast != 'u' && beforeLast != 'i') {
+                found = findByHash(wordHash(text.substr(begin, length - 1)));
             }
-            if (found != nullptr) ++found->inText;
         }
-        hash = withoutLast = kHashStart;
-        length = 0;
-        last = beforeLast = 0;
+        if (found != nullptr) ++found->inText;
+    };
+    // Up to the text's last byte outside a word, every word ends before the
+    // text does, so finding a word's end needs no other bound.
+    std::size_t lastStop = text.size();
+    while (lastStop > 0 && kWordBytes[bytes[lastStop - 1]] != 0) --lastStop;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < lastStop && kWordBytes[bytes[i]] == 0) ++i;
+        if (i == lastStop) break;
+        const std::size_t begin = i;
+        std::uint64_t hash = kHashStart;
+        for (unsigned char byte = kWordBytes[bytes[i]]; byte != 0; byte = kWordBytes[bytes[++i]]) {
+            hash = (hash ^ byte) * kHashPrime;
+        }
+        count(begin, i, hash);
     }
+    count(lastStop, text.size(), wordHash(text.substr(lastStop)));
 }
 
 std::vector<RankedMeaning> ContextRanking::rank(const std::vector<DictionaryMeaning>& meanings,

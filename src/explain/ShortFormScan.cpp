@@ -3,6 +3,8 @@
 #include "explain/ShortForms.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace termora::explain {
 namespace {
@@ -149,6 +151,10 @@ public:
     std::vector<Occurrence> run() {
         const std::string_view text = m_text;
         const std::size_t n = text.size();
+        // A word that starts before the text's last byte outside a word ends
+        // before the text does: its end needs no other bound.
+        std::size_t lastStop = n;
+        while (lastStop > 0 && classOf(text[lastStop - 1]) != 0) --lastStop;
         std::size_t i = 0;
         while (i < n) {
             const char c = text[i];
@@ -159,7 +165,11 @@ public:
             }
             const std::size_t begin = i;
             unsigned char kinds = 0;
-            while (i < n && classOf(text[i]) != 0) kinds |= classOf(text[i++]);
+            if (i < lastStop) {
+                for (unsigned char kind = classOf(text[i]); kind != 0; kind = classOf(text[++i])) kinds |= kind;
+            } else {
+                while (i < n) kinds |= classOf(text[i++]);
+            }
             if (kinds & kLower) m_lineHasSmallLetters = true;
             if (m_leadingCapitalsOpen) followLeadingCapitals(begin, i, kinds);
             if ((kinds & kUpper) && !(kinds & kHigh)) i = weigh(begin, i, kinds);
@@ -255,8 +265,18 @@ private:
         }
     }
 
-    // Columns count characters: the bytes that do not continue one.
+    // Columns count characters: the bytes that do not continue one
+    // (10xxxxxx), counted eight at a time.
     std::size_t columnOf(std::size_t offset) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        for (; m_columnOffset + 8 <= offset; m_columnOffset += 8) {
+            std::uint64_t block = 0;
+            std::memcpy(&block, m_text.data() + m_columnOffset, 8);
+            // One bit a continuing byte, at its top; the multiplication adds
+            // them up in the highest byte.
+            const std::uint64_t continuing = (block & ~(block << 1) & kHighBits) >> 7;
+            m_column += 8 - static_cast<std::size_t>((continuing * 0x0101010101010101ull) >> 56);
+        }
         for (; m_columnOffset < offset; ++m_columnOffset) {
             if ((static_cast<unsigned char>(m_text[m_columnOffset]) & 0xC0) != 0x80) ++m_column;
         }

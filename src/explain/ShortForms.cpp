@@ -19,8 +19,12 @@ constexpr std::array<std::string_view, 34> kEmphasisWords = {
     "MAY",      "MUST",  "NEVER",  "NO",      "NOT", "NOTE",    "ONLY",       "OPTIONAL",  "OR",
     "REQUIRED", "SHALL", "SHOULD", "THE",     "TIP", "WARNING", "RECOMMENDED"};
 
+// Asked of every word in capitals: the length and first letter decide most
+// before any comparison of the whole.
 bool isEmphasisWord(std::string_view letters) {
-    return std::find(kEmphasisWords.begin(), kEmphasisWords.end(), letters) != kEmphasisWords.end();
+    return std::any_of(kEmphasisWords.begin(), kEmphasisWords.end(), [letters](std::string_view word) {
+        return word.size() == letters.size() && word.front() == letters.front() && word == letters;
+    });
 }
 
 // A mixed form whose every capital begins a part of two or more small

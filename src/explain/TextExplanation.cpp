@@ -5,8 +5,8 @@
 #include "explain/ShortFormScan.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace termora::explain {
 namespace {
@@ -34,23 +34,31 @@ struct ReaderOrder {
     }
 };
 
-std::map<std::string, ShortFormFacts, ReaderOrder> gather(std::string_view text,
-                                                          const std::vector<Occurrence>& occurrences) {
-    std::map<std::string, ShortFormFacts, ReaderOrder> facts;
+using ShortFormsFacts = std::vector<std::pair<std::string, ShortFormFacts>>;
+
+// Each short form's facts, in the reader's order.
+ShortFormsFacts gather(std::string_view text, const std::vector<Occurrence>& occurrences) {
+    ShortFormsFacts facts;
+    // A text uses a few hundred short forms many times over: each use finds
+    // its short form's facts by a hash, and the facts are put in order once.
+    std::unordered_map<std::string_view, std::size_t> indexOf;
     for (const Occurrence& occurrence : occurrences) {
-        ShortFormFacts& f = facts[occurrence.shortForm];
+        const auto [known, added] = indexOf.try_emplace(occurrence.shortForm, facts.size());
+        if (added) facts.emplace_back(occurrence.shortForm, ShortFormFacts{});
+        ShortFormFacts& f = facts[known->second].second;
         f.uses.push_back(&occurrence);
         f.outsideCapitalsLines = f.outsideCapitalsLines || !occurrence.onCapitalsLine;
         if (auto definition = definitionAt(text, occurrence)) {
-            const auto known = std::find_if(f.definitions.begin(), f.definitions.end(), [&](const Definition& d) {
+            const auto same = std::find_if(f.definitions.begin(), f.definitions.end(), [&](const Definition& d) {
                 return sameLongForm(d.longForm, definition->longForm);
             });
-            f.madeAt.emplace_back(definition->offset, static_cast<std::size_t>(known - f.definitions.begin()));
-            if (known == f.definitions.end()) f.definitions.push_back(std::move(*definition));
+            f.madeAt.emplace_back(definition->offset, static_cast<std::size_t>(same - f.definitions.begin()));
+            if (same == f.definitions.end()) f.definitions.push_back(std::move(*definition));
         }
     }
     std::erase_if(
         facts, [](const auto& item) { return !item.second.outsideCapitalsLines && item.second.definitions.empty(); });
+    std::sort(facts.begin(), facts.end(), [](const auto& a, const auto& b) { return ReaderOrder()(a.first, b.first); });
     return facts;
 }
 

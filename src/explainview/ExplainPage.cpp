@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -33,6 +34,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -293,7 +295,7 @@ void ExplainPage::runFinished() {
     const double seconds = double(QDateTime::currentMSecsSinceEpoch() - m_startedAt) / 1000.0;
     if (outcome.document) {
         m_explained = std::move(outcome.document->text);
-        m_text->setPlainText(QString::fromStdString(m_explained));
+        showText(std::move(outcome.shownText));
         m_markup = outcome.document->markup;
     }
     if (outcome.glossary) {
@@ -314,6 +316,21 @@ void ExplainPage::runFinished() {
         if (m_model->rowCount() > 0) m_table->selectRow(0);
     }
     if (m_waitingPassage) explainPassage(*std::exchange(m_waitingPassage, std::nullopt));
+}
+
+void ExplainPage::showText(std::unique_ptr<QTextDocument> shown) {
+    // The marks of the uses hold cursors of the document that goes.
+    m_text->setExtraSelections({});
+    const QPointer<QTextDocument> old = m_text->document();
+    shown->setDefaultFont(old->defaultFont());
+    shown->setDefaultTextOption(old->defaultTextOption());
+    shown->setDocumentLayout(new QPlainTextDocumentLayout(shown.get()));
+    // The edit keeps a document it is given: each belongs to the edit and
+    // goes when the next one comes (its own first one it deletes itself).
+    shown->setParent(m_text);
+    m_text->setDocument(shown.release());
+    if (old && old->parent() == m_text) delete old;
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 void ExplainPage::stopAskingServers() {

@@ -24,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QTextDocument;
 class QTimer;
 
 namespace termora {
@@ -61,6 +62,8 @@ private:
     void openClicked();
     void explainClicked();
     void runFinished();
+    // Shows a document read: its text, made on the worker, swapped in.
+    void showText(std::unique_ptr<QTextDocument> shown);
     // The DICT servers' look-ups of the text shown are dropped.
     void stopAskingServers();
     void serversAnswered(const std::string& shortForm, const std::vector<explain::RankedMeaning>& meanings);

@@ -3,7 +3,10 @@
 #include "explainview/TextPositions.h"
 #include "store/OwnEntries.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <future>
 
 #include <utility>
 
@@ -19,6 +22,16 @@ void explainInto(ExplainOutcome& outcome, const explain::DocumentText& text, con
         return !shared.stop;
     });
     outcome.stopped = !outcome.glossary;
+}
+
+// A long text set into a text edit costs the window's thread a time it
+// would freeze for (about 50 ms for a manual of 300 pages): the edit's
+// document is filled here and handed over to the window's thread.
+std::unique_ptr<QTextDocument> shownText(const std::string& text) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setPlainText(QString::fromStdString(text));
+    document->moveToThread(QCoreApplication::instance()->thread());
+    return document;
 }
 
 }  // namespace
@@ -54,7 +67,9 @@ void ExplainRun::explainFile(const QString& path, const std::string& readerProgr
         }
         unixLineEnds(outcome.document->text);
         shared.progress = 0;
+        auto shown = std::async(std::launch::async, [&text = outcome.document->text] { return shownText(text); });
         explainInto(outcome, *outcome.document, *source, shared);
+        outcome.shownText = shown.get();
         return outcome;
     });
 }

@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <QTextDocument>
 
 #include <atomic>
 #include <memory>
@@ -21,8 +22,12 @@ namespace termora::explainview {
 
 struct ExplainOutcome {
     std::optional<explain::DocumentText> document;  // the document read, when the run read one
-    std::optional<explain::Glossary> glossary;      // nothing when stopped or unreadable
-    QString error;                                  // why the document could not be read
+    // The document's text laid into the text edit's kind of document, made
+    // on the worker beside the glossary: the window swaps it in instead of
+    // setting a long text itself. It belongs to the window's thread.
+    std::unique_ptr<QTextDocument> shownText;
+    std::optional<explain::Glossary> glossary;  // nothing when stopped or unreadable
+    QString error;                              // why the document could not be read
     bool stopped = false;
 };
 

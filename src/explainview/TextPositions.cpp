@@ -27,8 +27,11 @@ std::vector<std::size_t> utf16Positions(std::string_view utf8, const std::vector
 }
 
 void unixLineEnds(std::string& text) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most texts have no carriage return at all: nothing before the first
+    // one moves.
+    std::size_t kept = text.find('\r');
+    if (kept == std::string::npos) return;
+    for (std::size_t i = kept; i < text.size(); ++i) {
         if (text[i] != '\r') text[kept++] = text[i];
         else if (i + 1 >= text.size() || text[i + 1] != '\n') text[kept++] = '\n';
     }

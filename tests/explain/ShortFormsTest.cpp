@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ShortFormsInText,
     ::testing::Values(
         ScanCase{"The TCP and UDP ports.", {"TCP", "UDP"}},
+        // the text ends in the word, or is the word
+        ScanCase{"ports of TCP", {"TCP"}}, ScanCase{"NASA", {"NASA"}}, ScanCase{"of UDPs", {"UDP"}},
         // plurals and possessives are their singular
         ScanCase{"Two ATMs, the API's docs and APIs' users; CPUs.", {"ATM", "API", "API", "CPU"}},
         ScanCase{"The API\xE2\x80\x99s rules.", {"API"}},
@@ -85,6 +87,31 @@ TEST(ShortFormUses, KnowLineAndColumnInCharacters) {
     EXPECT_EQ(found[1].use.column, 7u);
     EXPECT_EQ(found[1].use.length, 3u);
 }
+
+struct ColumnCase {
+    const char* text;
+    std::size_t column;
+};
+
+class ShortFormColumns : public ::testing::TestWithParam<ColumnCase> {};
+
+// Long runs before a use, with characters of two, three and four bytes
+// falling across the eight-byte blocks the columns are counted in.
+TEST_P(ShortFormColumns, CountCharactersNotBytes) {
+    const auto found = findShortForms(GetParam().text);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].use.column, GetParam().column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortFormColumns,
+    ::testing::Values(ColumnCase{"a long plain line of words before the TCP", 39},
+                      ColumnCase{"Gr\xC3\xB6\xC3\x9F"
+                                 "en\xC3\xA4nderung \xC3\xBC\xC3\xBC"
+                                 "ber TCP",
+                                 22},
+                      ColumnCase{"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC \xF0\x9F\x98\x80\xF0\x9F\x98\x80 x TCP", 10},
+                      ColumnCase{"first line\n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 12345678 TCP", 17}));
 
 TEST(ShortFormUses, MarkThoseOnAllCapitalsLines) {
     const auto found = findShortForms("SEE ALSO THE TCP PAGE\nTCP is a protocol; USB too.\nUSB\n");

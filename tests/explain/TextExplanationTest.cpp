@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RankingCase{"The DAC is an analog converter; its electronics are cheap.", "DAC",
                     "Digital to Analog Converter (electronics)", {"analog", "converter", "electronic"}},
+        // a plural "s" and a capital: the text's last word is read to its end
+        RankingCase{"The DAC is an Analog converter in electronics", "DAC", "Digital to Analog Converter (electronics)",
+                    {"analog", "converter", "electronic"}},
         RankingCase{"Patents guard IP: legal costs, legal fights over intellectual property.", "IP",
                     "intellectual property (legal)", {"legal", "intellectual", "property"}},
         // a related term: an abbreviation the meaning names and the text uses

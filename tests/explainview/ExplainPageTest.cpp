@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 using termora::DictionarySource;
@@ -309,6 +311,33 @@ private slots:
         QCOMPARE(shownRows()[pdf][1], QString("Portable Document Format"));
         // The address was not pasted into the text.
         QVERIFY(!text()->toPlainText().contains("file:"));
+    }
+
+    void eachDocumentOpenedReplacesTheTextShownInTheEditsFont() {
+        const QFont font(QStringLiteral("DejaVu Sans Mono"), 15);
+        text()->setFont(font);
+        termora::testing::DialogScript dialogs;
+        QPointer<QTextDocument> first;
+        for (const char* name : {"/sample.md", "/sample.pdf"}) {
+            dialogs.fileAnswers.enqueue(QStringLiteral(TERMORA_EXPLAIN_FIXTURES) + name);
+            click(*m_page, "openButton");
+            QVERIFY(finished());
+            QVERIFY2(rowOf("SSH") >= 0 || rowOf("PDF") >= 0, qPrintable(status()));
+            QCOMPARE(text()->document()->defaultFont(), font);
+            if (std::string_view(name) == "/sample.md") first = text()->document();
+        }
+        QVERIFY(text()->toPlainText().contains("Portable Document Format (PDF)"));
+        QVERIFY(!text()->toPlainText().contains("Secure Shell"));
+        // The edit does not keep the documents it no longer shows.
+        QVERIFY(first.isNull());
+
+        // The text shown is the edit's: typed into and explained again.
+        text()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text(), " A RAM chip.");
+        click(*m_page, "explainButton");
+        QVERIFY(finished());
+        QVERIFY(rowOf("RAM") >= 0);
+        QVERIFY(rowOf("PDF") >= 0);
     }
 
     void aDamagedDocumentOpenedSaysWhyItCannotBeRead() {

@@ -81,6 +81,8 @@ TEST(TextPositions, EveryLineEndBecomesOneNewline) {
         std::string unix;
     } cases[] = {
         {"a\r\nb\r\n", "a\nb\n"}, {"a\rb\r", "a\nb\n"}, {"a\r\r\nb", "a\n\nb"}, {"a\n\rb", "a\n\nb"}, {"", ""},
+        // none at all, and a long run before the first
+        {"a\nb", "a\nb"}, {"one line\ntwo\r\nthree\r", "one line\ntwo\nthree\n"},
     };
     for (auto c : cases) {
         unixLineEnds(c.text);
