@@ -312,7 +312,8 @@ void OwnEntries::markReplaced() {
 
 std::span<const MeaningOrigin> OwnEntries::originsOf(RecordNumber own) const {
     if (std::size_t(own) + 1 >= m_parts.originStarts.size()) return {};
-    return m_parts.origins.subspan(m_parts.originStarts[own], m_parts.originStarts[own + 1] - m_parts.originStarts[own]);
+    return m_parts.origins.subspan(m_parts.originStarts[own],
+                                   m_parts.originStarts[own + 1] - m_parts.originStarts[own]);
 }
 
 std::string originNameBytes(const OwnEntriesParts& parts) {

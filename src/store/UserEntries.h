@@ -56,7 +56,7 @@ struct UserEntries {
     std::deque<std::string> texts;   // the bytes of the files, which the entries view
     std::vector<UserEntry> entries;  // in the order of the files and their lines
     std::vector<BadLine> badLines;
-    std::vector<EntriesOfFile> files;  // the files read, in the order of their entries
+    std::vector<EntriesOfFile> files;    // the files read, in the order of their entries
     std::vector<DomainOfEntry> domains;  // of the entries that name one, in their order
 };
 

@@ -240,8 +240,7 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
     }
     {
         UserEntries user = userfiles::load(dataFolder);
-        if (!user.entries.empty())
-            loaded.own = std::make_unique<const OwnEntries>(builtIn, user, dataFolder);
+        if (!user.entries.empty()) loaded.own = std::make_unique<const OwnEntries>(builtIn, user, dataFolder);
         loaded.badLines = std::move(user.badLines);
     }
     // A file that changed while it was read may have been read half old,

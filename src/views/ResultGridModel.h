@@ -1,11 +1,15 @@
 #pragma once
 // The Modern grid: one row per hit with the key ("Abbreviation") and the
-// whole expansion ("Expansion"), sortable by either column.
+// whole expansion ("Expansion"), or the meanings of the source chosen,
+// sortable by either column.
 
 #include "store/Dictionary.h"
+#include "store/MeaningSources.h"
 
 #include <QAbstractTableModel>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace termora {
@@ -18,8 +22,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Rows in arrival order, hits of the dictionary, which must outlive
-    // them; the caller sorts them afterwards.
-    void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows);
+    // them, with the meanings of the source chosen; the caller sorts them
+    // afterwards.
+    void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows,
+                 const sources::SourceChoice& source = {});
     void clear();
     DictionaryHit row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 
@@ -31,8 +37,12 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    std::string_view expansion(std::size_t row) const;
+
     const Dictionary* m_dictionary = nullptr;
     std::vector<DictionaryHit> m_rows;
+    // Each row's meanings of the source chosen; empty for all sources.
+    std::vector<std::string> m_chosen;
 };
 
 }  // namespace termora

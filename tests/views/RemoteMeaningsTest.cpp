@@ -4,13 +4,10 @@
 // address; a newer search drops the older answers; "DICT Servers..." edits
 // the list the searches read.
 
-#include "common/DictionaryControls.h"
+#include "common/DictionaryPageFixture.h"
 #include "common/DictionaryInput.h"
-#include "common/FixtureStore.h"
 #include "common/ScriptedDialogs.h"
 #include "dictclient/ScriptedDictServer.h"
-#include "platform/UserDataFolder.h"
-#include "store/DictionarySource.h"
 #include "views/DictionaryPage.h"
 
 #include <QDialogButtonBox>
@@ -28,7 +25,6 @@
 #include <thread>
 
 using termora::DictionaryPage;
-using termora::DictionarySource;
 using termora::testing::DictionaryControls;
 using termora::testing::listedKeys;
 using termora::testing::ScriptedDictServer;
@@ -83,32 +79,22 @@ void listServers(const std::string& text) {
 
 }  // namespace
 
-class RemoteMeaningsTest : public QObject {
+class RemoteMeaningsTest : public QObject, termora::testing::DictionaryPageFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_data;
-    std::optional<DictionarySource> m_source;
-    std::unique_ptr<DictionaryPage> m_page;
-    std::optional<DictionaryControls> ui;
-
     void search(const QString& text) { termora::testing::typeSearch(*ui, text); }
 
 private slots:
     void initTestCase() {
         QVERIFY(m_data.isValid());
-        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
-                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
+        readUserFiles();
     }
     void init() {
-        m_page = std::make_unique<DictionaryPage>(*m_source);
-        ui.emplace(*m_page);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(showPage());
     }
     void cleanup() {
-        ui.reset();
-        m_page.reset();
+        closePage();
         std::filesystem::remove_all(std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "termora");
     }
 
