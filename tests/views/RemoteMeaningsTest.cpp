@@ -137,6 +137,27 @@ private slots:
         QVERIFY(std::count(requests.begin() + std::ptrdiff_t(asked), requests.end(), "DEFINE * ram") == 0);
     }
 
+    // The servers are no source of the dictionary's: with a source chosen
+    // their keys and meanings stand aside, and come back with all sources.
+    void theServersAnswersShowWithAllSourcesAlone() {
+        SlowServer server;
+        server.release();
+        listServers(server.address() + "\n");
+        search("ram");
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
+        const QStringList withServers = listedKeys(*ui);
+        QTest::keyClick(m_page.get(), Qt::Key_U, Qt::AltModifier);  // So&urce
+        QTest::keyClick(ui->cmbSource, Qt::Key_Down);
+        QCOMPARE(ui->cmbSource->currentText(), QString("Built-in"));
+        QVERIFY(!listedKeys(*ui).contains("RAMX"));
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAM"));
+        QCOMPARE(ui->Kep->toPlainText(), QString("Random Access Memory"));
+        QTest::keyClick(ui->cmbSource, Qt::Key_Up);
+        QCOMPARE(listedKeys(*ui), withServers);
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAM"));
+        QVERIFY(ui->Kep->toPlainText().contains("Rapid Access Mission"));
+    }
+
     void aKeyOnlyTheServerKnowsAnswersAMiss() {
         SlowServer server;
         listServers(server.address() + "\n");
