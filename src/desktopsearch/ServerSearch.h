@@ -34,13 +34,6 @@ public:
     ServerSearch(const ServerSearch&) = delete;
     ServerSearch& operator=(const ServerSearch&) = delete;
 
-    // When the dictionary found no key for the text typed and servers are
-    // listed: takes over the call's reply, sent by a worker once the
-    // servers have answered, and returns true. Otherwise false, and the
-    // caller answers with the dictionary's results.
-    bool answerLater(const QDBusContext& call, std::string_view typed, const desktopsearch::QuickAnswer& local,
-                     Reply reply);
-
     // The call's answer: the dictionary's results, or none now when the
     // servers answer later (answerLater), each made the reply's type.
     template <typename Shown>
@@ -57,6 +50,12 @@ public:
     std::optional<desktopsearch::QuickResult> resultForKey(std::string_view key) const;
 
 private:
+    // When the dictionary found no key for the text typed and servers are
+    // listed: takes over the call's reply, sent by a worker once the
+    // servers have answered, and returns true. Otherwise false, and the
+    // caller answers with the dictionary's results.
+    bool answerLater(const QDBusContext& call, std::string_view typed, const desktopsearch::QuickAnswer& local,
+                     Reply reply);
     void remember(const std::vector<desktopsearch::QuickResult>& results);
 
     QThreadPool m_workers;
