@@ -24,8 +24,8 @@ std::vector<MeaningSource> meaningSources(const Dictionary& dictionary, Dictiona
         source.builtIn = false;
         if (next >= origins.size()) continue;
         const MeaningOrigin origin = origins[next++];
-        source.file = own.files()[origin.file];
-        if (origin.domain != MeaningOrigin::kNoDomain) source.domain = own.domains()[origin.domain];
+        source.file = own.fileOf(origin);
+        source.domain = own.domainOf(origin);
     }
     return sources;
 }
@@ -75,9 +75,7 @@ bool keepsHit(const Dictionary& dictionary, DictionaryHit hit, const SourceChoic
     if (choice.kind == Kind::YourEntries) return true;
     const std::span<const MeaningOrigin> origins = own.originsOf(hit.record);
     return std::any_of(origins.begin(), origins.end(), [&](const MeaningOrigin& origin) {
-        return choice.kind == Kind::File
-                   ? own.files()[origin.file] == choice.name
-                   : origin.domain != MeaningOrigin::kNoDomain && own.domains()[origin.domain] == choice.name;
+        return choice.kind == Kind::File ? own.fileOf(origin) == choice.name : own.domainOf(origin) == choice.name;
     });
 }
 

@@ -311,9 +311,21 @@ void OwnEntries::markReplaced() {
 }
 
 std::span<const MeaningOrigin> OwnEntries::originsOf(RecordNumber own) const {
-    if (std::size_t(own) + 1 >= m_parts.originStarts.size()) return {};
-    return m_parts.origins.subspan(m_parts.originStarts[own],
-                                   m_parts.originStarts[own + 1] - m_parts.originStarts[own]);
+    const auto& starts = m_parts.originStarts;
+    if (std::size_t(own) + 1 >= starts.size() || starts[own] > starts[own + 1] ||
+        starts[own + 1] > m_parts.origins.size()) {
+        return {};
+    }
+    return m_parts.origins.subspan(starts[own], starts[own + 1] - starts[own]);
+}
+
+std::string_view OwnEntries::fileOf(MeaningOrigin origin) const {
+    return origin.file < m_parts.files.size() ? std::string_view(m_parts.files[origin.file]) : std::string_view();
+}
+
+std::string_view OwnEntries::domainOf(MeaningOrigin origin) const {
+    return origin.domain < m_parts.domains.size() ? std::string_view(m_parts.domains[origin.domain])
+                                                  : std::string_view();
 }
 
 std::string originNameBytes(const OwnEntriesParts& parts) {
@@ -341,14 +353,7 @@ bool readOriginNames(std::string_view bytes, OwnEntriesParts& parts) {
 bool originsFit(const OwnEntriesParts& parts) {
     const auto& starts = parts.originStarts;
     if (starts.empty()) return parts.origins.empty();
-    if (starts.size() != std::size_t(parts.entries.count()) + 1 || starts.front() != 0 ||
-        starts.back() != parts.origins.size() || !std::is_sorted(starts.begin(), starts.end())) {
-        return false;
-    }
-    return std::all_of(parts.origins.begin(), parts.origins.end(), [&](const MeaningOrigin& origin) {
-        return origin.file < parts.files.size() &&
-               (origin.domain == MeaningOrigin::kNoDomain || origin.domain < parts.domains.size());
-    });
+    return starts.size() == std::size_t(parts.entries.count()) + 1 && starts.back() == parts.origins.size();
 }
 
 std::optional<RecordNumber> OwnEntries::replacedRecord(RecordNumber own) const {

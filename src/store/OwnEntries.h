@@ -68,8 +68,9 @@ struct OwnEntriesParts {
 // bytes hold no such list.
 std::string originNameBytes(const OwnEntriesParts& parts);
 bool readOriginNames(std::string_view bytes, OwnEntriesParts& parts);
-// True when the origins fit the set: one list per record, each number one of
-// the names.
+// True when the origins are one list per record or none. The lists' bounds
+// and the numbers in them are checked where they are read (originsOf,
+// fileOf, domainOf), so that reading a cache costs no pass over them.
 bool originsFit(const OwnEntriesParts& parts);
 
 // What a search reads of every record it passes over: the lowered keys
@@ -141,10 +142,13 @@ public:
     std::size_t ownMeaningsFrom(RecordNumber own) const { return m_parts.ownFrom[own]; }
 
     // The origins of an entry's own meanings, in their order (none when not
-    // known), and the names they number.
+    // known), and the names they number: all of them, and an origin's file
+    // and domain (empty for none, or a number beyond the names).
     std::span<const MeaningOrigin> originsOf(RecordNumber own) const;
     const std::vector<std::string>& files() const { return m_parts.files; }
     const std::vector<std::string>& domains() const { return m_parts.domains; }
+    std::string_view fileOf(MeaningOrigin origin) const;
+    std::string_view domainOf(MeaningOrigin origin) const;
 
     // What the user's entries add: keys of their own, and meanings.
     int addedKeys() const { return m_parts.addedKeys; }

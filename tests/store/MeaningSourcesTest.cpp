@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +158,36 @@ TEST(MeaningSources, WithoutOriginsTheUsersMeaningsAreYourEntries) {
     EXPECT_EQ(sources::meaningSources(d, *hit), std::vector<MeaningSource>{file("")});
     EXPECT_TRUE(sources::keepsHit(d, *hit, {Kind::YourEntries, ""}));
     EXPECT_FALSE(sources::keepsHit(d, *hit, {Kind::File, ""}));
+}
+
+// Origins that a damaged cache gives (numbers beyond the names, lists out
+// of order) name no file or domain, and never read beyond what is there.
+TEST(MeaningSources, OriginsBeyondTheNamesNameNothing) {
+    const auto m = made({{"dictionaries/med.csv", "key,meaning,domain\nZZQ,Zonal,medicine\n"}});
+    OwnEntriesParts parts = m->dictionary->own()->parts();
+    const MeaningOrigin beyond[] = {{7, 9}};
+    const std::uint32_t backwards[] = {1, 0};
+    const struct {
+        const char* what;
+        std::span<const MeaningOrigin> origins;
+        std::span<const std::uint32_t> starts;
+        std::vector<MeaningSource> expected;
+    } cases[] = {
+        {"numbers beyond the names", beyond, parts.originStarts, {file("")}},
+        {"a list that ends before it begins", parts.origins, backwards, {file("")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnEntriesParts damaged = parts;
+        damaged.origins = c.origins;
+        damaged.originStarts = c.starts;
+        const Dictionary d(builtIn(), std::make_unique<const OwnEntries>(builtIn(), damaged, nullptr));
+        const auto hit = d.findKey("ZZQ");
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(sources::meaningSources(d, *hit), c.expected);
+        EXPECT_FALSE(sources::keepsHit(d, *hit, {Kind::Domain, "medicine"}));
+        EXPECT_TRUE(sources::keepsHit(d, *hit, {Kind::YourEntries, ""}));
+    }
 }
 
 }  // namespace
