@@ -10,7 +10,7 @@ const char* const kLookupUsage =
     "usage: termora-lookup [--method exact|related|text|anagram] [--any-length] [--length N]\n"
     "                      [--keys-only | --count | --json] [--no-user] [--no-remote] TERM\n"
     "       termora-lookup [OPTIONS] -\n"
-    "       termora-lookup --explain FILE [--format NAME] [--no-user]\n"
+    "       termora-lookup --explain FILE [--format NAME] [--no-user] [--no-remote]\n"
     "       termora-lookup --export dictd|stardict|tsv|csv [--no-user | --only-user] DIR\n"
     "       termora-lookup --help | --version\n"
     "\n"
@@ -62,6 +62,9 @@ const char* const kLookupUsage =
     "with it; their answers follow the dictionary's, as key, tab, meanings,\n"
     "tab, server (with --json a \"source\" field). A server that fails or takes\n"
     "longer than 1.5 seconds is named on standard error and left out.\n"
+    "--explain asks them for the short forms the text and the dictionary do\n"
+    "not explain (four at a time); their meanings come from the server's\n"
+    "address.\n"
     "\n"
     "Exit status: 0 when something was found (with --explain: when the text\n"
     "uses an abbreviation; with --export: when the files were written), 1 when\n"
@@ -97,8 +100,9 @@ constexpr options::Option kOptions[] = {
     {"explain", true}, {"format", true}, {"export", true}, {"only-user"},
 };
 
-// The options of a look-up, which a glossary has no use for.
-bool looksUpOnly(std::size_t place) { return place <= kNoRemote; }
+// The options of a look-up, which a glossary has no use for (a glossary
+// asks the DICT servers too, so --no-remote goes with it).
+bool looksUpOnly(std::size_t place) { return place < kNoRemote; }
 
 std::string namesOfFormats() {
     std::string names;
@@ -136,6 +140,7 @@ ParseResult exportOptions(LookupOptions options, const options::Parsed& parsed, 
     if (lookUpOption) {
         return ParseResult::failure(std::string("--export does not go with --") + kOptions[*lookUpOption].name);
     }
+    if (!options.remote) return ParseResult::failure("--export does not go with --no-remote");
     if (options.explainFile || formatGiven) {
         return ParseResult::failure(std::string("--export does not go with --") + (formatGiven ? "format" : "explain"));
     }

@@ -14,6 +14,7 @@
 #include "explain/GlossaryFormats.h"
 #include "explain/ReaderLocation.h"
 #include "meanings/DictionaryMeanings.h"
+#include "meanings/ServerMeanings.h"
 #include "platform/FileDescriptor.h"
 #include "platform/StandardError.h"
 #include "platform/UserDataFolder.h"
@@ -159,6 +160,17 @@ int answerTerm(const cli::LookupOptions& options, SearchedDictionary& dictionary
     return answer.hits.empty() && !foundOnServers ? 1 : 0;
 }
 
+// The short forms the glossary misses, asked of the DICT servers the user
+// lists; a server that fails is named once.
+void askServers(explain::Glossary& glossary, std::string_view text) {
+    dictclient::ServerList list = dictclient::readServerList(dictclient::serverListPath());
+    for (const std::string& problem : list.problems) tell(problem);
+    dictclient::AnswerCache answers;
+    for (const std::string& problem : explainMissesOnServers(glossary, text, list.servers, answers)) {
+        tell("DICT server " + problem);
+    }
+}
+
 // The glossary of a file: 0 when the text uses an abbreviation, 1 when it
 // uses none, 2 when the file cannot be read or the glossary written.
 int explainFile(const cli::LookupOptions& options) {
@@ -166,7 +178,8 @@ int explainFile(const cli::LookupOptions& options) {
         const explain::DocumentText document =
             explain::readDocument(*options.explainFile, explain::documentReaderPath());
         const SearchedDictionary dictionary(options.userEntries, usercache::Reading::Whole);
-        const explain::Glossary glossary = explain::explainDocument(document, DictionaryMeanings(dictionary.shared()));
+        explain::Glossary glossary = explain::explainDocument(document, DictionaryMeanings(dictionary.shared()));
+        if (options.remote) askServers(glossary, document.text);
         if (const int code = posixio::writeAll(STDOUT_FILENO, explain::writeGlossary(glossary, options.format));
             code != 0) {
             return outputFailure(code);

@@ -5,9 +5,11 @@
 #include "explainview/ExplainRun.h"
 #include "explainview/ExportFilters.h"
 #include "explainview/GlossaryModel.h"
+#include "explainview/GlossaryServers.h"
 #include "explainview/MeaningChoices.h"
 #include "explainview/TextPositions.h"
 #include "meanings/DictionaryMeanings.h"
+#include "meanings/ServerMeanings.h"
 #include "platform/Dialogs.h"
 #include "platform/UserDataFolder.h"
 #include "store/DictionarySource.h"
@@ -53,22 +55,24 @@ QString droppedFile(const QMimeData* data) {
     return !urls.isEmpty() && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
 
-QString summaryOf(const GlossaryModel& model, double seconds) {
-    int defined = 0, found = 0, missing = 0;
+// The rows by where their meanings come from; asking: the short forms the
+// DICT servers are still asked for.
+QString summaryOf(const GlossaryModel& model, double seconds, std::size_t asking) {
+    int defined = 0, found = 0, remote = 0, missing = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         switch (model.entry(row).from) {
             case explain::MeaningFrom::Text: ++defined; break;
-            case explain::MeaningFrom::Dictionary: ++found; break;
+            case explain::MeaningFrom::Dictionary: ++(fromServer(model.entry(row)) ? remote : found); break;
             case explain::MeaningFrom::NotFound: ++missing; break;
         }
     }
     const int rows = model.rowCount();
-    return (rows == 1 ? ExplainPage::tr("1 abbreviation") : ExplainPage::tr("%1 abbreviations").arg(rows)) +
-           ExplainPage::tr(": %1 defined in the text, %2 from the dictionary, %3 not found (%4 s).")
-               .arg(defined)
-               .arg(found)
-               .arg(missing)
-               .arg(seconds, 0, 'f', 1);
+    QString summary = (rows == 1 ? ExplainPage::tr("1 abbreviation") : ExplainPage::tr("%1 abbreviations").arg(rows)) +
+                      ExplainPage::tr(": %1 defined in the text, %2 from the dictionary, ").arg(defined).arg(found);
+    if (remote > 0) summary += ExplainPage::tr("%1 from DICT servers, ").arg(remote);
+    summary += ExplainPage::tr("%1 not found (%2 s).").arg(missing).arg(seconds, 0, 'f', 1);
+    if (asking > 0) summary += ExplainPage::tr(" Asking the DICT servers for %1 more...").arg(asking);
+    return summary;
 }
 
 }  // namespace
@@ -79,6 +83,7 @@ ExplainPage::ExplainPage(const DictionarySource& source, std::string readerProgr
       m_readerProgram(std::move(readerProgram)),
       m_suggestions(std::make_shared<SharedSuggestions>()),
       m_run(new ExplainRun(this)),
+      m_servers(new GlossaryServers(this)),
       m_model(new GlossaryModel(this)),
       m_sorted(new QSortFilterProxyModel(this)),
       m_progressTimer(new QTimer(this)) {
@@ -89,6 +94,11 @@ ExplainPage::ExplainPage(const DictionarySource& source, std::string readerProgr
     m_progressTimer->setInterval(100);
     connect(m_progressTimer, &QTimer::timeout, this, &ExplainPage::showProgress);
     connect(m_run, &ExplainRun::finished, this, &ExplainPage::runFinished);
+    connect(m_servers, &GlossaryServers::asking, this, [this](std::size_t remaining) {
+        m_asking = remaining;
+        m_status->setText(summaryOf(*m_model, m_seconds, m_asking));
+    });
+    connect(m_servers, &GlossaryServers::answered, this, &ExplainPage::serversAnswered);
     setRunning(false);
 }
 
@@ -246,6 +256,7 @@ void ExplainPage::explainPassage(const QString& text) {
 void ExplainPage::explainFile(const QString& path) {
     if (m_run->isRunning()) return;
     m_documentName = QFileInfo(path).fileName();
+    stopAskingServers();
     m_model->setGlossary({});
     m_startedAt = QDateTime::currentMSecsSinceEpoch();
     m_run->explainFile(path, m_readerProgram, std::make_shared<DictionaryMeanings>(m_source.current(), m_suggestions));
@@ -268,6 +279,7 @@ void ExplainPage::explainClicked() {
         m_status->setText(tr("Paste a text, drop a file or open one first."));
         return;
     }
+    stopAskingServers();
     m_model->setGlossary({});
     m_startedAt = QDateTime::currentMSecsSinceEpoch();
     m_run->explainText({m_explained, m_markup, {}},
@@ -284,7 +296,12 @@ void ExplainPage::runFinished() {
         m_text->setPlainText(QString::fromStdString(m_explained));
         m_markup = outcome.document->markup;
     }
-    if (outcome.glossary) m_model->setGlossary(std::move(*outcome.glossary));
+    if (outcome.glossary) {
+        // The short forms not found are asked of the DICT servers; their
+        // answers join the table shown now.
+        m_servers->lookUp(*outcome.glossary, m_explained);
+        m_model->setGlossary(std::move(*outcome.glossary));
+    }
     setRunning(false);
     if (outcome.stopped) {
         m_status->setText(tr("Stopped: the text was not explained."));
@@ -292,10 +309,23 @@ void ExplainPage::runFinished() {
         m_status->setText(outcome.error);
         dialogs().message(this, outcome.error, Dialogs::Kind::Warning);
     } else {
-        m_status->setText(summaryOf(*m_model, seconds));
+        m_seconds = seconds;
+        m_status->setText(summaryOf(*m_model, m_seconds, m_asking));
         if (m_model->rowCount() > 0) m_table->selectRow(0);
     }
     if (m_waitingPassage) explainPassage(*std::exchange(m_waitingPassage, std::nullopt));
+}
+
+void ExplainPage::stopAskingServers() {
+    m_servers->cancel();
+    m_asking = 0;
+}
+
+void ExplainPage::serversAnswered(const std::string& shortForm, const std::vector<explain::RankedMeaning>& meanings) {
+    const std::vector<int> changed = m_model->takeServerMeanings(shortForm, meanings);
+    // The row chosen offers the servers' meanings at once.
+    if (std::find(changed.begin(), changed.end(), chosenRow()) != changed.end()) rowChosen();
+    m_status->setText(summaryOf(*m_model, m_seconds, m_asking));
 }
 
 int ExplainPage::chosenRow() const {

@@ -6,13 +6,16 @@
 // the glossary is exported in every format of explain/GlossaryFormats.h,
 // and the text's own definitions can be added to the user's entries.
 
+#include "explain/Glossary.h"
 #include "explain/MarkupText.h"
 
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +35,7 @@ namespace explainview {
 
 class ExplainRun;
 class GlossaryModel;
+class GlossaryServers;
 
 class ExplainPage : public QWidget {
     Q_OBJECT
@@ -57,6 +61,9 @@ private:
     void openClicked();
     void explainClicked();
     void runFinished();
+    // The DICT servers' look-ups of the text shown are dropped.
+    void stopAskingServers();
+    void serversAnswered(const std::string& shortForm, const std::vector<explain::RankedMeaning>& meanings);
     void showProgress();
     void setRunning(bool running);
     void rowChosen();
@@ -71,6 +78,7 @@ private:
     const std::string m_readerProgram;
     std::shared_ptr<SharedSuggestions> m_suggestions;
     ExplainRun* m_run;
+    GlossaryServers* m_servers;
     GlossaryModel* m_model;
     QSortFilterProxyModel* m_sorted;
     QTimer* m_progressTimer;
@@ -95,6 +103,9 @@ private:
     QString m_documentName;
     explain::MarkupKind m_markup = explain::MarkupKind::Plain;
     qint64 m_startedAt = 0;
+    double m_seconds = 0;  // how long the glossary shown took
+    // The short forms the DICT servers are still asked for.
+    std::size_t m_asking = 0;
     // A passage handed over while a reading ran: explained once it stopped.
     std::optional<QString> m_waitingPassage;
 };

@@ -1,6 +1,7 @@
 #include "explainview/GlossaryModel.h"
 
 #include "explainview/MeaningChoices.h"
+#include "meanings/ServerMeanings.h"
 
 namespace termora::explainview {
 
@@ -24,6 +25,18 @@ void GlossaryModel::pick(std::size_t row, std::size_t choice) {
 void GlossaryModel::choose(int row, std::size_t choice) {
     pick(static_cast<std::size_t>(row), choice);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+std::vector<int> GlossaryModel::takeServerMeanings(const std::string& shortForm,
+                                                   const std::vector<explain::RankedMeaning>& meanings) {
+    std::vector<int> changed;
+    for (std::size_t row = 0; row < m_entries.size(); ++row) {
+        if (!termora::takeServerMeanings(m_entries[row], shortForm, meanings)) continue;
+        pick(row, 0);
+        changed.push_back(static_cast<int>(row));
+        emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), ColumnCount - 1));
+    }
+    return changed;
 }
 
 explain::Glossary GlossaryModel::chosenGlossary() const {

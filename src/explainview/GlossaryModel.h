@@ -27,6 +27,10 @@ public:
     const explain::GlossaryEntry& entry(int row) const { return m_entries[static_cast<std::size_t>(row)]; }
     std::size_t choice(int row) const { return m_choices[static_cast<std::size_t>(row)]; }
     void choose(int row, std::size_t choice);
+    // The rows of the short form not found take the DICT servers'
+    // meanings, the first picked; the rows changed.
+    std::vector<int> takeServerMeanings(const std::string& shortForm,
+                                        const std::vector<explain::RankedMeaning>& meanings);
     // The glossary with the meanings picked, as it is exported.
     explain::Glossary chosenGlossary() const;
 

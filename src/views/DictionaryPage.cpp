@@ -467,13 +467,19 @@ void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry
     // The servers are a source of their own, shown with all sources alone.
     if (chosenSource().kind != sources::Kind::All) return;
     std::vector<std::string_view> keys = m_buckets.bucket(0);
+    std::vector<ResultGridModel::RemoteRow> gridRows;
     for (const dictclient::RemoteEntry& entry : m_remoteEntries) {
         // A key the list cannot show (a letter beyond Windows-1252) is left
         // out; one it holds already gets the meanings in its view.
         const cp1252::Conversion key = cp1252::fromUtf8(entry.key);
         if (!key.ok || std::find(keys.begin(), keys.end(), key.bytes) != keys.end()) continue;
         keys.push_back(m_remoteKeys.emplace_back(key.bytes));
+        gridRows.push_back({key.bytes, remoteMeaningsOf(key.bytes)});
     }
+    // The grid takes the same keys as rows of their own, in its order.
+    m_grid->addRemoteRows(std::move(gridRows));
+    const QHeaderView& gridHeader = *ui->Grid->horizontalHeader();
+    m_grid->sort(gridHeader.sortIndicatorSection(), gridHeader.sortIndicatorOrder());
     const int row = selectedRow(*ui->SAL);
     const std::string selected = row >= 0 ? std::string(m_list->key(row)) : std::string();
     m_list->setKeys(std::move(keys));
@@ -482,8 +488,7 @@ void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry
     // Keys found on a server answer the search: no "did you mean" beside them.
     if (m_list->rowCount() > 0) ui->suggestions->showSuggestions({});
     if (!ui->vsClassic->isChecked()) {
-        // The grid keeps the dictionary's hits; its key shown gets the
-        // servers' meanings.
+        // The grid's row shown gets the servers' meanings of its key.
         if (selectedRow(*ui->Grid) >= 0) GridSelectCell();
         return;
     }
@@ -590,9 +595,13 @@ void DictionaryPage::GridSelectCell() {
     // the view keeps its text, as the Classic list does.
     const int row = selectedRow(*ui->Grid);
     if (row >= 0) {
-        const DictionaryHit hit = m_grid->row(row);
+        const std::optional<DictionaryHit> hit = m_grid->hit(row);
         m_viewedHit = hit;
-        showHitExpansion(hit);
+        if (hit) {
+            showHitExpansion(*hit);
+        } else {
+            showExpansion(QString(), std::string::npos, remoteMeaningsOf(m_grid->key(row)));
+        }
     }
     setGridCounter(row);
     ArrangeMeanings();

@@ -193,6 +193,7 @@ TEST(ExportProcess, AFolderThatCannotTakeTheExportIsNamedWithTheReason) {
         {"tsv a b", 2, "--export writes into one DIR, not also \"b\"", {}},
         {"tsv --no-user --only-user x", 2, "choose one of --no-user and --only-user", {}},
         {"tsv --json x", 2, "--export does not go with --json", {}},
+        {"tsv --no-remote x", 2, "--export does not go with --no-remote", {}},
         {"tsv --explain notes.txt x", 2, "--export does not go with --explain", {}},
     };
     for (const auto& c : cases) {

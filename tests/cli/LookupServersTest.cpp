@@ -1,7 +1,9 @@
 // termora-lookup with DICT servers listed: the dictionary's answer first and
 // as it is without them, the servers' entries after it marked with their
 // address, --no-remote and the quick forms leaving them out, and a server
-// that is down or silent costing the answer nothing but a note.
+// that is down or silent costing the answer nothing but a note; a text's
+// glossary (--explain) takes the servers' meanings for the short forms the
+// text and the dictionary miss.
 
 #include "common/HangGuard.h"
 #include "common/LookupProcess.h"
@@ -11,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 namespace termora {
 namespace {
@@ -118,6 +123,56 @@ TEST_F(LookupServers, AServerDownOrSilentCostsOnlyANote) {
                            "termora-lookup: DICT server " + down + ": cannot connect (Connection refused)\n" +
                            "termora-lookup: DICT server " + silentAt + ": did not answer within the time allowed\n");
     EXPECT_EQ(local.err, "");
+}
+
+// The lines of a text glossary by their short form.
+std::map<std::string, std::string> glossaryRows(const std::string& out) {
+    std::map<std::string, std::string> rows;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) rows[line.substr(0, line.find('\t'))] = line;
+    return rows;
+}
+
+TEST_F(LookupServers, AGlossaryAsksTheServersForItsMissesOnly) {
+    HangGuard guard;
+    listServers(address() + "\n");
+    // ZQXW only the team's server knows; QQZXJ nobody; ATM the dictionary
+    // (the team's ATM is not asked for).
+    const std::string text = "The ZQXW box and the QQZXJ slot sit by the ATM.\n";
+    const auto local = glossaryRows(lookup("--no-remote --explain -", text).out);
+    const auto run = lookup("--explain -", text);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    auto expected = local;
+    expected["ZQXW"] = "ZQXW\ta word only the team knows – naïve\t" + address() + "\t1:5";
+    EXPECT_EQ(glossaryRows(run.out), expected);
+    EXPECT_TRUE(local.at("ZQXW").find("not found") != std::string::npos) << local.at("ZQXW");
+    EXPECT_TRUE(local.at("QQZXJ").find("not found") != std::string::npos) << local.at("QQZXJ");
+}
+
+TEST_F(LookupServers, AGlossaryNamesADeadOrSilentServerOnce) {
+    HangGuard guard;
+    std::atomic<int> connections = 0;
+    ScriptedDictServer silent([&](ScriptedDictServer& server, int connection) {
+        ++connections;
+        server.untilClosed(connection);
+    });
+    const std::string down = "127.0.0.1:" + std::to_string(termora::testing::unusedLocalPort());
+    const std::string silentAt = silent.address().endpoint();
+    listServers("dict://" + down + "\ndict://" + silentAt + "\n" + address() + "\n");
+    // More misses than are asked at once: the silent server holds up the
+    // first round alone.
+    const std::string text = "ZQXW, QQZXA, QQZXB, QQZXC, QQZXD, QQZXE, QQZXF and QQZXG.\n";
+    const auto run = lookup("--explain -", text);
+    EXPECT_EQ(run.exitCode, 0);
+    // Each named once, in the order the short forms that met them were asked.
+    const std::string refused = "termora-lookup: DICT server " + down + ": cannot connect (Connection refused)\n";
+    const std::string mute = "termora-lookup: DICT server " + silentAt + ": did not answer within the time allowed\n";
+    EXPECT_TRUE(run.err == refused + mute || run.err == mute + refused) << run.err;
+    EXPECT_EQ(glossaryRows(run.out).at("ZQXW"),
+              "ZQXW\ta word only the team knows – naïve\t" + address() + "\t1:1");
+    // Asked in the first round at most, never again once it failed.
+    EXPECT_LE(connections, 4);
 }
 
 }  // namespace

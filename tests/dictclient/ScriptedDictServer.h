@@ -93,6 +93,16 @@ public:
         sendText(connection, "250 ok\r\n");
     }
 
+    // Greets, then sends each request's answer(request) until the client
+    // closes the connection or the server stops.
+    void converse(int connection, const std::function<std::string(const std::string& request)>& answer) {
+        greet(connection);
+        for (std::string request = readRequest(connection); !request.empty() && !stopping();
+             request = readRequest(connection)) {
+            sendText(connection, answer(request));
+        }
+    }
+
     // Waits until the client closes the connection (or the server stops).
     void untilClosed(int connection) {
         char buffer[4096];

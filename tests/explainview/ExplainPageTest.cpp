@@ -3,7 +3,10 @@
 // of a miss), the table sorted, the glossary exported, the text's
 // definitions added to the user's entries and found by the dictionary
 // page's next search, a document dropped on the page, a damaged one
-// opened, and a long reading stopped.
+// opened, and a long reading stopped; with DICT servers listed, the short
+// forms not found take a server's meanings when it answers, and a server
+// that never answers or answers too late for the text shown changes
+// nothing.
 
 #include "common/Controls.h"
 #include "common/DictionaryControls.h"
@@ -11,7 +14,10 @@
 #include "common/FixtureStore.h"
 #include "common/ItemViewInput.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TeamGlossaryServer.h"
 #include "common/TestFiles.h"
+#include "dictclient/ScriptedDictServer.h"
+#include "exchange/ExportFixture.h"
 #include "explain/GlossaryFormats.h"
 #include "explainview/ExplainPage.h"
 #include "platform/UserDataFolder.h"
@@ -35,13 +41,19 @@
 #include <QtTest>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using termora::DictionarySource;
 using termora::explainview::ExplainPage;
 using termora::testing::child;
 using termora::testing::click;
+using termora::testing::ScriptedDictServer;
 
 namespace {
 
@@ -51,6 +63,42 @@ const QString kText = QString::fromUtf8(
     "Caf\xc3\xa9 \xf0\x9d\x84\x9e rules use Discretionary Access Control (DAC).\n"
     "The DAC of a file, and DAC again.\n"
     "An ATM network. ATM cells. A RAM chip and ROMX.");
+
+void listServers(const std::string& text) {
+    const std::filesystem::path folder = termora::paths::userConfigFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "dict-servers") << text;
+}
+
+// A server that holds its first answer to DEFINE back until the test lets
+// it go, then tells the first and the later askers apart.
+class HeldServer {
+public:
+    HeldServer()
+        : m_server([this](ScriptedDictServer& server, int connection) {
+              server.converse(connection, [&](const std::string& request) {
+                  if (!request.starts_with("DEFINE ")) return std::string("221 bye\r\n");
+                  const int asked = ++m_defines;
+                  while (asked == 1 && !m_released && !server.stopping())
+                      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  return definition(asked == 1 ? "First answer" : "Later answer");
+              });
+          }) {}
+
+    std::string address() const { return m_server.address().text(); }
+    void release() { m_released = true; }
+    int defines() const { return m_defines; }
+
+private:
+    static std::string definition(const std::string& text) {
+        return "150 1 definitions retrieved\r\n151 \"ZQXW\" team \"Team glossary\"\r\nZQXW\r\n   " + text +
+               "\r\n.\r\n250 ok\r\n";
+    }
+
+    std::atomic<int> m_defines{0};
+    std::atomic<bool> m_released{false};
+    ScriptedDictServer m_server;
+};
 
 }  // namespace
 
@@ -125,7 +173,10 @@ private slots:
         m_page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     }
-    void cleanup() { m_page.reset(); }
+    void cleanup() {
+        m_page.reset();
+        std::filesystem::remove(std::filesystem::path(termora::paths::userConfigFolder()) / "dict-servers");
+    }
 
     void aPastedTextShowsEveryAbbreviationWithWhereItsMeaningComesFrom() {
         pasteAndExplain();
@@ -301,6 +352,81 @@ private slots:
         text()->setPlainText(big);
         click(*m_page, "explainButton");
         m_page.reset();
+    }
+
+    void aShortFormOnlyAServerHoldsTakesItsMeaningsRankedForTheText() {
+        termora::testing::TeamGlossaryServer server;
+        using termora::exchange::testing::entry;
+        QVERIFY2(server.serve({entry("ZQXW", {"Zesty Quince Xmas Wreath", "Zone Queue Exchange Window"}),
+                               entry("RAM", {"Rapid Access Mission"})}),
+                 server.problem().c_str());
+        listServers(server.address() + "\n");
+        const QString from = QString::fromStdString(server.address());
+        pasteAndExplain("The ZQXW sorts every queue of the exchange window. QQZXJ is nowhere. A RAM chip.");
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows()[rowOf("ZQXW")][2], from, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status().contains("Asking"), 10000);
+        QCOMPARE(shownRows()[rowOf("ZQXW")], (QStringList{"ZQXW", "Zone Queue Exchange Window", from, "1"}));
+        QCOMPARE(shownRows()[rowOf("QQZXJ")].mid(1), (QStringList{"", "not found", "1"}));
+        // The dictionary's row is not asked for: its meaning stays.
+        QCOMPARE(shownRows()[rowOf("RAM")].mid(1, 2), (QStringList{"Random Access Memory", "dictionary"}));
+        QVERIFY2(status().startsWith(
+                     "3 abbreviations: 0 defined in the text, 1 from the dictionary, 1 from DICT servers, 1 not found"),
+                 qPrintable(status()));
+
+        // The Meaning box offers both, the other one picked is the row's.
+        termora::testing::clickRow(*table(), rowOf("ZQXW"));
+        const auto* meanings = child<QComboBox>(*m_page, "meaningChoice");
+        QVERIFY(meanings->isVisible());
+        QCOMPARE(meanings->itemText(1), "Zesty Quince Xmas Wreath (" + from + ")");
+        QTest::keyClick(m_page.get(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(shownRows()[rowOf("ZQXW")][1], QString("Zesty Quince Xmas Wreath"));
+
+        // The export carries it with its server.
+        QTemporaryDir folder;
+        termora::testing::DialogScript dialogs;
+        dialogs.saveAnswers.enqueue({folder.filePath("glossary.json"), "JSON (*.json)"});
+        click(*m_page, "exportButton");
+        const QString json = QString::fromUtf8(termora::testing::readFile(folder.filePath("glossary.json")));
+        QVERIFY2(json.contains("\"shortForm\": \"ZQXW\", \"meaning\": \"Zesty Quince Xmas Wreath\", \"from\": "
+                               "\"dictionary\", \"origin\": \"" +
+                               from + "\""),
+                 qPrintable(json));
+    }
+
+    void aServerThatNeverAnswersLeavesTheLocalGlossaryAndThePageAtHand() {
+        ScriptedDictServer silent([](ScriptedDictServer& server, int connection) {
+            server.greet(connection);
+            server.untilClosed(connection);
+        });
+        listServers(silent.address().text() + "\n");
+        pasteAndExplain("A RAM chip and a ZQXW box.");
+        QCOMPARE(shownRows()[rowOf("RAM")].mid(1, 2), (QStringList{"Random Access Memory", "dictionary"}));
+        QTRY_VERIFY(status().contains("Asking the DICT servers for 1 more"));
+        // While the server keeps silent the page answers.
+        termora::testing::clickRow(*table(), rowOf("RAM"));
+        QCOMPARE(child<QComboBox>(*m_page, "meaningChoice")->currentText(), QString("Random Access Memory (dictionary)"));
+        termora::testing::clickRow(*table(), rowOf("ZQXW"));
+        QVERIFY(child<QLabel>(*m_page, "suggestions")->isVisible());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!status().contains("Asking"), 10000);
+        QCOMPARE(shownRows()[rowOf("ZQXW")].mid(1, 2), (QStringList{"", "not found"}));
+        QVERIFY2(status().startsWith("2 abbreviations: 0 defined in the text, 1 from the dictionary, 1 not found"),
+                 qPrintable(status()));
+    }
+
+    void aNewTextDropsTheAnswersAwaitedForTheOldOne() {
+        HeldServer server;
+        listServers(server.address() + "\n");
+        pasteAndExplain("The old ZQXW.");
+        QTRY_COMPARE(server.defines(), 1);
+        // A new text with the same short form: the first answer is the old
+        // text's and must not become the new row's meaning.
+        QTest::keyClick(text(), Qt::Key_A, Qt::ControlModifier);
+        pasteAndExplain("A ZQXW again, in a new text.");
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows()[rowOf("ZQXW")].mid(1, 2),
+                                  (QStringList{"Later answer", QString::fromStdString(server.address())}), 10000);
     }
 };
 

@@ -1,11 +1,13 @@
 // The DICT servers on the dictionary page, as a person sees them: an Exact
 // search typed into Find shows the dictionary's results at once, and a slow
 // server's answers join the list and the view later, marked with its
-// address; a newer search drops the older answers; "DICT Servers..." edits
-// the list the searches read.
+// address, in the Classic list and in the Modern grid alike; a newer search
+// drops the older answers; "DICT Servers..." edits the list the searches
+// read.
 
 #include "common/DictionaryPageFixture.h"
 #include "common/DictionaryInput.h"
+#include "common/ItemViewInput.h"
 #include "common/ScriptedDialogs.h"
 #include "dictclient/ScriptedDictServer.h"
 #include "views/DictionaryPage.h"
@@ -38,14 +40,12 @@ class SlowServer {
 public:
     SlowServer()
         : m_server([this](ScriptedDictServer& server, int connection) {
-              server.greet(connection);
-              for (std::string request = server.readRequest(connection); !request.empty() && !server.stopping();
-                   request = server.readRequest(connection)) {
+              server.converse(connection, [&](const std::string& request) {
                   while (request.starts_with("DEFINE * ") && !m_released && !server.stopping()) {
                       std::this_thread::sleep_for(std::chrono::milliseconds(10));
                   }
-                  ScriptedDictServer::sendText(connection, answer(request));
-              }
+                  return answer(request);
+              });
           }) {}
 
     std::string address() const { return m_server.address().text(); }
@@ -183,6 +183,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("ASAPX"), 5000);
         QVERIFY(!listedKeys(*ui).contains("RAMX"));
         QVERIFY(!listedKeys(*ui).contains("RAM"));
+    }
+
+    // The grid's rows, each its key and expansion as shown.
+    QStringList gridRows() const {
+        QStringList rows;
+        const QAbstractItemModel& grid = *ui->Grid->model();
+        for (int row = 0; row < grid.rowCount(); ++row)
+            rows << grid.index(row, 0).data().toString() + " | " + grid.index(row, 1).data().toString();
+        return rows;
+    }
+
+    void theModernGridTakesTheServersKeysUntilTheNextSearch() {
+        SlowServer server;
+        listServers(server.address() + "\n");
+        QTest::mouseClick(ui->vsModern, Qt::LeftButton);
+        search("ram");
+        const QStringList local = gridRows();
+        QVERIFY(!local.isEmpty());
+        QVERIFY(!local.filter("RAMX").size());
+
+        server.release();
+        const QString from = "From " + QString::fromStdString(server.address()) + ":";
+        QTRY_VERIFY_WITH_TIMEOUT(gridRows().contains("RAMX | " + from + "\nthe team's RAM exchange"), 5000);
+        // RAM, which the dictionary holds, stays its own row: the server's
+        // meaning joins its view, not the grid.
+        QCOMPARE(gridRows().size(), local.size() + 1);
+        QCOMPARE(gridRows().filter(QRegularExpression("^RAM \\|")).size(), 1);
+        // Sorted among the dictionary's keys, as the list sorts them.
+        QStringList keys;
+        for (const QString& row : gridRows()) keys << row.section(" | ", 0, 0);
+        QCOMPARE(keys.indexOf("RAMX"), listedKeys(*ui).indexOf("RAMX"));
+        QCOMPARE(ui->NI->text(), QString("[ %1 ]").arg(local.size() + 1));
+
+        // A click on the server's row shows its meaning under the server's name.
+        termora::testing::clickRow(*ui->Grid, keys.indexOf("RAMX"));
+        QCOMPARE(ui->Kep->toPlainText(), from + "\nthe team's RAM exchange");
+        QVERIFY(!ui->Fav->isEnabled());
+        termora::testing::clickRow(*ui->Grid, keys.indexOf("RAM"));
+        QVERIFY(ui->Kep->toPlainText().startsWith("Random Access Memory"));
+        QVERIFY(ui->Kep->toPlainText().endsWith(from + "\nRapid Access Mission"));
+
+        // A newer search drops the server's row, whatever it finds.
+        search("rom");
+        QVERIFY(gridRows().filter("RAMX").isEmpty());
+        QVERIFY(!gridRows().isEmpty());
     }
 
     void otherMethodsAskNoServer() {
