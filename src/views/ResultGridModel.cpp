@@ -33,7 +33,7 @@ void ResultGridModel::addRemoteRows(std::vector<RemoteRow> rows) {
     if (rows.empty()) return;
     beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
     for (RemoteRow& row : rows) {
-        m_rows.push_back({{}, m_remote.size()});
+        m_rows.push_back({{}, m_remote.size(), std::nullopt});
         m_remoteSortText.push_back(cp1252::fromTextReplacing(row.meanings, '?').toStdString());
         m_remote.push_back(std::move(row));
     }
