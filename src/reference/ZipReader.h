@@ -1,17 +1,15 @@
 #pragma once
 // Reads members of a ZIP archive (stored or deflated, never encrypted: no
-// password is ever given) with zlib, which the window has loaded anyway: a
-// general ZIP library would bring its cryptography library into every start
-// (about 1.6 MB of resident memory). The archive's central directory is read
-// when it is opened, members are extracted whole into memory and checked
-// against their CRC and sizes, and it is closed; any failure is a ZipError
+// password is ever given) through libzip. The archive is opened, members are
+// extracted whole into memory, and it is closed; any failure is a ZipError
 // with a message that names the archive or member and the cause.
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <vector>
+
+struct zip;
 
 namespace termora::reference {
 
@@ -45,23 +43,10 @@ public:
     std::string extract(const std::string& memberName, const MemberLimits& limits = {}) const;
 
     void close();
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_archive != nullptr; }
 
 private:
-    // A member as the central directory lists it.
-    struct Member {
-        std::string name;
-        std::uint16_t flags = 0;
-        std::uint16_t method = 0;
-        std::uint32_t crc = 0;
-        std::uint32_t packedSize = 0;
-        std::uint32_t size = 0;
-        std::uint32_t localHeader = 0;
-    };
-
-    int m_fd = -1;
-    std::uint64_t m_fileSize = 0;
-    std::vector<Member> m_members;
+    zip* m_archive = nullptr;
     std::string m_path;
 };
 
