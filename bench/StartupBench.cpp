@@ -6,6 +6,7 @@
 // the user's entries made first, as an earlier start leaves it, "cold" has
 // none: startup_bench 100000 cold. With "files" each line is a file of its
 // own: startup_bench 100000 files, startup_bench 100000 files cold.
+// TERMORA_BENCH_SMAPS=FILE copies /proc/self/smaps there when it measures.
 
 #include "app/TermoraApplication.h"
 #include "app/TSAFrm.h"
@@ -79,5 +80,12 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     std::printf("start-up to shown window: %lld ms, CPU %.1f ms (from main)\nresident memory: %s\n",
                 static_cast<long long>(clock.elapsed()), cpuMilliseconds() - cpuBefore, residentMemory().constData());
+    // What the resident memory is made of, mapping by mapping, at the same
+    // moment: TERMORA_BENCH_SMAPS=FILE keeps a copy of /proc/self/smaps.
+    if (const char* copy = std::getenv("TERMORA_BENCH_SMAPS")) {
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        QFile out(QFile::decodeName(copy));
+        if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(smaps.readAll());
+    }
     return 0;
 }

@@ -60,7 +60,8 @@ void BM_ReadAndParseFiles(benchmark::State& state) {
 void BM_MergeAndPack(benchmark::State& state) {
     const termora::UserEntries user = termora::userfiles::load(userFolder());
     int keys = 0;
-    for (auto _ : state) keys = termora::OwnEntries(termora::data::kAcronymEntries, user.entries).addedKeys();
+    // With each meaning's file and domain, as a load makes the set.
+    for (auto _ : state) keys = termora::OwnEntries(termora::data::kAcronymEntries, user, userFolder()).addedKeys();
     state.counters["added keys"] = keys;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/UserError.h"
 
 #include <QApplication>
-#include <QLocalServer>
 #include <QTimer>
 
 namespace termora::launch {
@@ -58,11 +57,11 @@ int start(const CommandLine& commandLine) {
     }
     LookupRouter router;
     std::unique_ptr<instance::LookupServer> server;
-    if (claim.server) {
+    if (claim.listener) {
         // Listening before the window is made: a later start never opens a
         // second one, and what it asks for meanwhile waits for the window.
         server = std::make_unique<instance::LookupServer>(
-            std::move(claim.server), [&router](const instance::Request& later) { return router.answer(later); });
+            std::move(claim.listener), [&router](const instance::Request& later) { return router.answer(later); });
     }
     router.answer(request);
     TSAFrm window;

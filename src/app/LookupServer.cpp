@@ -2,42 +2,64 @@
 
 #include "app/SingleInstance.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTimer>
+
+#include <cerrno>
+#include <sys/socket.h>
 
 namespace termora::instance {
 
-LookupServer::LookupServer(std::unique_ptr<QLocalServer> server, Answerer answerer, QObject* parent)
-    : QObject(parent), m_server(std::move(server)), m_answerer(std::move(answerer)) {
-    connect(m_server.get(), &QLocalServer::newConnection, this, &LookupServer::accept);
+// One later start's connection: closed when it is deleted.
+class LookupServer::Connection : public QObject {
+public:
+    Connection(int descriptor, QObject* parent)
+        : QObject(parent), socket(descriptor), readable(descriptor, QSocketNotifier::Read, this) {}
+    posixio::FileDescriptor socket;
+    QSocketNotifier readable;
+    // Only a request's worth is ever held in memory (receive).
+    QByteArray received;
+};
+
+LookupServer::LookupServer(std::unique_ptr<posixio::FileDescriptor> listener, Answerer answerer, QObject* parent)
+    : QObject(parent),
+      m_listener(std::move(listener)),
+      m_incoming(m_listener->get(), QSocketNotifier::Read),
+      m_answerer(std::move(answerer)) {
+    connect(&m_incoming, &QSocketNotifier::activated, this, &LookupServer::accept);
 }
 
 LookupServer::~LookupServer() = default;
 
 void LookupServer::accept() {
-    while (QLocalSocket* connection = m_server->nextPendingConnection()) {
-        connection->setParent(this);
-        connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        if (!peerIsThisUser(connection->socketDescriptor())) {
-            connection->abort();
-            connection->deleteLater();
+    for (;;) {
+        const int socket = ::accept4(m_listener->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;  // none left (EAGAIN), or none to be had now
+        }
+        auto* connection = new Connection(socket, this);
+        if (!peerIsThisUser(socket)) {
+            delete connection;
             continue;
         }
-        // Only a request's worth is ever held in memory.
-        connection->setReadBufferSize(kMaxMessageBytes + 1);
-        QTimer::singleShot(kRequestTimeLimitMs, connection, &QLocalSocket::abort);
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection] { read(connection); });
+        QTimer::singleShot(kRequestTimeLimitMs, connection, &QObject::deleteLater);
+        connect(&connection->readable, &QSocketNotifier::activated, this, [this, connection] { read(connection); });
         read(connection);
     }
 }
 
-void LookupServer::read(QLocalSocket* connection) {
-    if (connection->state() != QLocalSocket::ConnectedState) return;
-    const auto line = takeMessageLine(*connection);
-    if (std::holds_alternative<std::monostate>(line)) return;
+void LookupServer::read(Connection* connection) {
+    const bool open = receive(connection->socket.get(), connection->received);
+    const auto line = takeMessageLine(connection->received);
+    if (std::holds_alternative<std::monostate>(line)) {
+        if (!open) {
+            connection->readable.setEnabled(false);
+            connection->deleteLater();
+        }
+        return;
+    }
     // One request per connection: what follows it is not read.
-    disconnect(connection, &QLocalSocket::readyRead, this, nullptr);
+    connection->readable.setEnabled(false);
     Answer answer;
     if (const auto* refused = std::get_if<QString>(&line)) {
         answer = Answer{false, *refused, std::nullopt};
@@ -51,8 +73,17 @@ void LookupServer::read(QLocalSocket* connection) {
             answer = m_answerer(std::get<Request>(request));
         }
     }
-    connection->write(encodeAnswer(answer));
-    connection->disconnectFromServer();
+    // An answer is a short line, which the socket's buffer takes at once; a
+    // sender that has gone misses it.
+    const QByteArray bytes = encodeAnswer(answer);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put =
+            ::send(connection->socket.get(), bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
+        done += put;
+    }
+    connection->deleteLater();
 }
 
 }  // namespace termora::instance

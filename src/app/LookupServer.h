@@ -5,14 +5,13 @@
 // ends its connection; the window is never kept waiting.
 
 #include "app/InstanceProtocol.h"
+#include "platform/FileDescriptor.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 
 #include <functional>
 #include <memory>
-
-class QLocalServer;
-class QLocalSocket;
 
 namespace termora::instance {
 
@@ -21,22 +20,25 @@ class LookupServer : public QObject {
 public:
     using Answerer = std::function<Answer(const Request&)>;
 
-    // The server listens already; the answerer carries out each request.
-    LookupServer(std::unique_ptr<QLocalServer> server, Answerer answerer, QObject* parent = nullptr);
+    // The socket listens already (listenAt); the answerer carries out each request.
+    LookupServer(std::unique_ptr<posixio::FileDescriptor> listener, Answerer answerer, QObject* parent = nullptr);
     ~LookupServer() override;
 
     // How long a connection may take to deliver its request.
     static constexpr int kRequestTimeLimitMs = 2000;
 
 private:
-    // A later start connected: its connection is taken if it runs as this
+    class Connection;
+
+    // Later starts connected: each connection is taken if it runs as this
     // user, with a time limit for its request.
     void accept();
     // Bytes arrived on a connection: once its request line is whole, the
     // request is answered and the connection ends.
-    void read(QLocalSocket* connection);
+    void read(Connection* connection);
 
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<posixio::FileDescriptor> m_listener;
+    QSocketNotifier m_incoming;
     Answerer m_answerer;
 };
 

@@ -5,16 +5,16 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace termora::instance {
@@ -25,6 +25,8 @@ QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw UserError(path + QStringLiteral(": ") + reason);
 }
+
+QString tooLong() { return QStringLiteral("the message is longer than %1 bytes").arg(kMaxMessageBytes); }
 
 // The lock file, opened without following a link and without waiting; the
 // descriptor does not pass to the programs Termora starts, so a browser it
@@ -40,6 +42,18 @@ int openLockFile(const QString& path) {
     return fd.release();
 }
 
+// The socket's address; false when the path does not fit in one.
+bool socketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    return true;
+}
+
+int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+
 // The claim, or UserError with the reason this start cannot take part.
 Claim claimOrFail() {
     const QString lockPath = paths::tempFile(QStringLiteral("instance.lock"));
@@ -53,12 +67,8 @@ Claim claimOrFail() {
     }
     // Whatever is at the socket's place now was left by a Termora that ended
     // (or put there by mistake): the holder of the lock replaces it.
-    QLocalServer::removeServer(claim.socketPath);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(claim.socketPath)) fail(claim.socketPath, server->errorString());
+    claim.listener = listenAt(claim.socketPath);
     claim.role = Claim::Role::First;
-    claim.server = std::move(server);
     claim.lock = std::move(lock);
     return claim;
 }
@@ -69,24 +79,74 @@ bool isOwnSocket(const QString& path) {
            info.st_uid == ::geteuid();
 }
 
-}  // namespace
-
-std::variant<std::monostate, QByteArray, QString> takeMessageLine(QIODevice& connection) {
-    if (!connection.canReadLine()) {
-        if (connection.bytesAvailable() > kMaxMessageBytes) {
-            return QStringLiteral("the message is longer than %1 bytes").arg(kMaxMessageBytes);
-        }
-        return std::monostate{};
-    }
-    const QByteArray line = connection.readLine(kMaxMessageBytes + 1);
-    if (!line.endsWith('\n')) return QStringLiteral("the message is longer than %1 bytes").arg(kMaxMessageBytes);
-    return line.chopped(1);
+// A socket connected to the one at path, or nothing while nobody takes connections there.
+std::unique_ptr<posixio::FileDescriptor> connectTo(const QString& path) {
+    sockaddr_un address{};
+    if (!socketAddress(path, address)) fail(path, QStringLiteral("the path is too long for a socket"));
+    auto socket = std::make_unique<posixio::FileDescriptor>(newSocket());
+    if (!socket->isOpen()) fail(path, systemText(errno));
+    if (::connect(socket->get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return nullptr;
+    return socket;
 }
 
-bool peerIsThisUser(qintptr socketDescriptor) {
+// Waits until the socket can be read or written (events), at most until the deadline.
+bool waitFor(int socket, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd entry{socket, events, 0};
+        const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<posixio::FileDescriptor> listenAt(const QString& path) {
+    sockaddr_un address{};
+    if (!socketAddress(path, address)) fail(path, QStringLiteral("the path is too long for a socket"));
+    ::unlink(address.sun_path);
+    auto socket = std::make_unique<posixio::FileDescriptor>(newSocket());
+    // The private folder admits nobody else meanwhile; the mode says so of
+    // the socket itself.
+    if (!socket->isOpen() || ::bind(socket->get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(socket->get(), SOMAXCONN) != 0) {
+        fail(path, systemText(errno));
+    }
+    return socket;
+}
+
+std::variant<std::monostate, QByteArray, QString> takeMessageLine(QByteArray& received) {
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0) {
+        if (received.size() > kMaxMessageBytes) return tooLong();
+        return std::monostate{};
+    }
+    if (end + 1 > kMaxMessageBytes) return tooLong();
+    QByteArray line = received.left(end);
+    received.remove(0, end + 1);
+    return line;
+}
+
+bool receive(int socket, QByteArray& received) {
+    char buffer[64 * 1024];
+    while (received.size() <= kMaxMessageBytes) {
+        const auto room = std::min<qsizetype>(qsizetype(sizeof buffer), kMaxMessageBytes + 1 - received.size());
+        const ssize_t got = ::recv(socket, buffer, std::size_t(room), 0);
+        if (got > 0) {
+            received.append(buffer, qsizetype(got));
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    return true;
+}
+
+bool peerIsThisUser(int socket) {
     struct ucred peer {};
     socklen_t size = sizeof peer;
-    return ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
            peer.uid == ::geteuid();
 }
 
@@ -104,34 +164,37 @@ Claim claimSession() {
 Answer handOver(const QString& socketPath, const Request& request, std::chrono::milliseconds timeout) {
     const auto noAnswer = [] { return UserError(QStringLiteral("the running Termora does not answer")); };
     const QDeadlineTimer deadline(timeout);
-    QLocalSocket socket;
+    std::unique_ptr<posixio::FileDescriptor> socket;
     // The first start may hold the lock but not serve its socket yet.
     for (;;) {
-        if (isOwnSocket(socketPath)) {
-            socket.connectToServer(socketPath);
-            if (socket.waitForConnected(int(deadline.remainingTime()))) break;
-            socket.abort();
-        }
+        if (isOwnSocket(socketPath) && (socket = connectTo(socketPath))) break;
         if (deadline.hasExpired()) throw noAnswer();
         QThread::msleep(20);
     }
-    if (!peerIsThisUser(socket.socketDescriptor()))
-        throw UserError(QStringLiteral("the socket is served by another user"));
+    if (!peerIsThisUser(socket->get())) throw UserError(QStringLiteral("the socket is served by another user"));
     // The running Termora carries the request out only while an answer can
     // still arrive before this end gives up.
     Request sent = request;
     sent.deadline = steadyMilliseconds() + deadline.remainingTime() - kAnswerTime.count();
-    socket.write(encodeRequest(sent));
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) throw noAnswer();
+    const QByteArray message = encodeRequest(sent);
+    for (qsizetype done = 0; done < message.size();) {
+        if (!waitFor(socket->get(), POLLOUT, deadline)) throw noAnswer();
+        const ssize_t put =
+            ::send(socket->get(), message.constData() + done, std::size_t(message.size() - done), MSG_NOSIGNAL);
+        if (put < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throw noAnswer();
+        done += put > 0 ? put : 0;
+    }
+    QByteArray received;
     for (;;) {
-        const auto line = takeMessageLine(socket);
+        const bool open = receive(socket->get(), received);
+        const auto line = takeMessageLine(received);
         if (const auto* refused = std::get_if<QString>(&line)) throw UserError(*refused);
         if (const auto* whole = std::get_if<QByteArray>(&line)) {
             auto answer = decodeAnswer(*whole);
             if (const auto* problem = std::get_if<QString>(&answer)) throw UserError(*problem);
             return std::get<Answer>(answer);
         }
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) throw noAnswer();
+        if (!open || !waitFor(socket->get(), POLLIN, deadline)) throw noAnswer();
     }
 }
 

@@ -4,7 +4,8 @@
 // start finds the lock taken and hands its request over through the socket.
 // The lock ends with its process, so a socket that a crashed Termora left
 // behind is taken over by the next start. Both ends talk only to processes
-// of the same user.
+// of the same user. The socket is a plain Unix socket, so that no start
+// loads the toolkit's network library for it.
 
 #include "app/InstanceProtocol.h"
 #include "platform/FileDescriptor.h"
@@ -14,9 +15,6 @@
 #include <chrono>
 #include <memory>
 #include <variant>
-
-class QIODevice;
-class QLocalServer;
 
 namespace termora::instance {
 
@@ -28,12 +26,16 @@ struct Claim {
     };
     Role role = Role::Alone;
     QString socketPath;
-    QString problem;                                // Alone: why
-    std::unique_ptr<QLocalServer> server;           // First: listening
-    std::unique_ptr<posixio::FileDescriptor> lock;  // First: held for the life of the process
+    QString problem;                                    // Alone: why
+    std::unique_ptr<posixio::FileDescriptor> listener;  // First: listening
+    std::unique_ptr<posixio::FileDescriptor> lock;      // First: held for the life of the process
 };
 
 Claim claimSession();
+
+// A socket listening at path (whatever lay there is replaced) that only
+// this user may reach (mode 0700); throws UserError with the reason it cannot.
+std::unique_ptr<posixio::FileDescriptor> listenAt(const QString& path);
 
 // How long an answer may take to come back once the request is carried out.
 inline constexpr std::chrono::milliseconds kAnswerTime{250};
@@ -45,12 +47,18 @@ inline constexpr std::chrono::milliseconds kAnswerTime{250};
 // end has given up.
 Answer handOver(const QString& socketPath, const Request& request, std::chrono::milliseconds timeout);
 
-// The next message line of a connection (without its line end) once it has
-// arrived whole, nothing while it is still arriving, or the reason it is
-// refused (longer than a message may be).
-std::variant<std::monostate, QByteArray, QString> takeMessageLine(QIODevice& connection);
+// The next message line of what a connection received (taken out of it,
+// without its line end) once it has arrived whole, nothing while it is
+// still arriving, or the reason it is refused (longer than a message may
+// be). No more than kMaxMessageBytes + 1 bytes need ever be kept.
+std::variant<std::monostate, QByteArray, QString> takeMessageLine(QByteArray& received);
+
+// Appends what the connected socket has to read to received, up to
+// kMaxMessageBytes + 1 bytes in all: false when the other end has closed it
+// or it failed.
+bool receive(int socket, QByteArray& received);
 
 // True when the other end of the connected local socket runs as this user.
-bool peerIsThisUser(qintptr socketDescriptor);
+bool peerIsThisUser(int socket);
 
 }  // namespace termora::instance

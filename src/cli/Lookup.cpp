@@ -67,6 +67,11 @@ void printLines(const Dictionary& dictionary, const ShownLines& shown, bool keys
 
 std::vector<DictionaryHit> lookUp(const Dictionary& dictionary, const LookupOptions& options,
                                   std::string_view term1252) {
+    // A count needs neither the hits' order nor their texts; the length
+    // filter reads each hit's key.
+    if (options.form == OutputForm::Count && options.length == 0) {
+        return findUnordered(dictionary, term1252, options.method, options.sameLength);
+    }
     std::vector<DictionaryHit> hits = findInKeyOrder(dictionary, term1252, options.method, options.sameLength);
     if (options.length != 0) {
         std::erase_if(hits, [&](DictionaryHit hit) {

@@ -15,7 +15,8 @@
 namespace termora::cli {
 
 // The hits for a term already converted to Windows-1252, in the result
-// list's order, of the chosen length only.
+// list's order, of the chosen length only; for a count (OutputForm::Count
+// without a length) in no order.
 std::vector<DictionaryHit> lookUp(const Dictionary& dictionary, const LookupOptions& options,
                                   std::string_view term1252);
 

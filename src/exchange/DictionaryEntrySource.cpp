@@ -2,22 +2,33 @@
 
 #include "store/KeyOrder.h"
 #include "store/Meanings.h"
+#include "store/MeaningSources.h"
 #include "store/ShownLines.h"
 
 #include <string>
+#include <vector>
 
 namespace termora::exchange {
 
+namespace {
+
+// What a meaning of the user's whose file the set does not know is said to
+// come from; a set made with its origins knows every one.
+constexpr std::string_view kUnknownFile = "your entries";
+
+}  // namespace
+
 void DictionaryEntrySource::makeEntry(DictionaryHit hit, Entry& entry) const {
-    const std::string_view expansion = m_dictionary.expansion(hit);
-    const std::size_t ownFrom = m_dictionary.ownMeaningsFrom(hit);
+    const std::vector<std::string_view> meanings = splitMeanings(m_dictionary.expansion(hit));
+    const std::vector<sources::MeaningSource> origins = sources::meaningSources(m_dictionary, hit);
     entry.key = shownText(m_dictionary.key(hit));
     entry.meanings.clear();
-    for (const std::string_view meaning : splitMeanings(expansion)) {
-        const bool users = ownFrom != std::string::npos && meaning.data() >= expansion.data() + ownFrom;
-        entry.meanings.push_back({shownText(meaning), users
-                                                          ? m_sources.sourceOf(*m_dictionary.own(), hit.record, meaning)
-                                                          : std::string(kBuiltInSource)});
+    for (std::size_t m = 0; m < meanings.size(); ++m) {
+        const sources::MeaningSource& origin = origins[m];
+        const std::string_view source = origin.builtIn        ? kBuiltInSource
+                                        : origin.file.empty() ? kUnknownFile
+                                                              : origin.file;
+        entry.meanings.push_back({shownText(meanings[m]), std::string(source)});
     }
 }
 

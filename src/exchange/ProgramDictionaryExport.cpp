@@ -3,14 +3,15 @@
 #include "exchange/BuiltInDictionary.h"
 #include "exchange/DictionaryEntrySource.h"
 #include "exchange/ExportError.h"
-#include "exchange/UserMeaningSources.h"
 #include "store/AcronymTables.h"
 #include "store/Dictionary.h"
+#include "store/OwnEntries.h"
 #include "store/PackedEntries.h"
 #include "store/UserFiles.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -67,9 +68,9 @@ std::vector<BadLine> exportProgramDictionary(ExportFormat format, ExportedSets s
     // too, so that a team's glossary served from the export lacks none.
     const PackedEntrySet noEntries(std::array<std::span<const TSL>, kLetterBucketCount>{});
     const PackedEntries& builtIn = sets == ExportedSets::usersOnly ? noEntries.entries() : data::kAcronymEntries;
-    const Dictionary dictionary(builtIn, entries.entries);
-    const UserMeaningSources sources(builtIn, entries, dataFolder);
-    const DictionaryEntrySource source(dictionary, sources);
+    const Dictionary dictionary(
+        builtIn, entries.entries.empty() ? nullptr : std::make_unique<const OwnEntries>(builtIn, entries, dataFolder));
+    const DictionaryEntrySource source(dictionary);
     makeFolder(folder);
     exportDictionary(format, source, descriptionOf(sets, entries, dataFolder), folder, exportName(sets));
     return std::move(entries.badLines);

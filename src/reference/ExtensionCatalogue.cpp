@@ -5,7 +5,7 @@
 #include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "reference/ExtensionCategories.h"
-#include "reference/ZipReader.h"
+#include "reference/ZipModule.h"
 
 #include <QFile>
 
@@ -37,10 +37,8 @@ QList<ExtensionRow> catalogueRows(const QByteArray& memberText) {
 
 QList<ExtensionRow> readCategory(const QString& archivePath, const QString& category) {
     try {
-        ZipReader reader;
-        reader.open(QFile::encodeName(archivePath).toStdString());
-        const std::string member = reader.extract(categoryMemberName(category.toStdString()), kCatalogueMemberLimits);
-        reader.close();
+        const std::string member = extractMember(QFile::encodeName(archivePath).toStdString(),
+                                                 categoryMemberName(category.toStdString()), kCatalogueMemberLimits);
         return catalogueRows(QByteArray::fromStdString(member));
     } catch (const ZipError& error) {
         throw UserError(QString::fromStdString(error.what()));

@@ -9,9 +9,9 @@
 namespace termora {
 namespace {
 
-// The user's hits in key order; what the search and the sort read of the
-// set is asked for first (a set read from a cache part by part reads it then).
-std::vector<RecordNumber> findOwn(const OwnEntries& own, std::string_view text, SearchMethod method, bool sameLength) {
+// The user's hits in record order; what the search reads of the set is
+// asked for first (a set read from a cache part by part reads it then).
+std::vector<RecordNumber> scanOwn(const OwnEntries& own, std::string_view text, SearchMethod method, bool sameLength) {
     if (text.empty()) return {};
     const PackedEntries& entries = own.entries();
     RecordNumber first = 0;
@@ -26,10 +26,16 @@ std::vector<RecordNumber> findOwn(const OwnEntries& own, std::string_view text, 
                     : method == SearchMethod::Anagram      ? ScannedPart::AnagramKeys
                                                            : ScannedPart::Keys,
                     first, end);
-    std::vector<RecordNumber> hits = findRecords(entries, text, method, sameLength);
+    return findRecords(entries, text, method, sameLength);
+}
+
+// The user's hits in key order, with what the sort reads and every part of
+// the hits asked for first.
+std::vector<RecordNumber> findOwn(const OwnEntries& own, std::string_view text, SearchMethod method, bool sameLength) {
+    std::vector<RecordNumber> hits = scanOwn(own, text, method, sameLength);
     own.readRecords(hits);
-    if (sortWalksKeyOrder(entries, hits)) own.readKeyOrder();
-    sortByKey(entries, hits);
+    if (sortWalksKeyOrder(own.entries(), hits)) own.readKeyOrder();
+    sortByKey(own.entries(), hits);
     return hits;
 }
 
@@ -62,6 +68,21 @@ std::vector<DictionaryHit> findInKeyOrder(const Dictionary& dictionary, std::str
     putTypedSpellingFirst(hits, text, [&](DictionaryHit hit) {
         return hit.own ? own->entries().key(hit.record) : builtIn.key(hit.record);
     });
+    return hits;
+}
+
+std::vector<DictionaryHit> findUnordered(const Dictionary& dictionary, std::string_view text, SearchMethod method,
+                                         bool sameLength) {
+    const OwnEntries* own = dictionary.own();
+    std::vector<DictionaryHit> hits;
+    for (const RecordNumber r : findRecords(dictionary.builtIn(), text, method, sameLength)) {
+        if (own == nullptr || !own->replaces(r)) hits.push_back({r, false});
+    }
+    if (own != nullptr) {
+        const std::vector<RecordNumber> ownHits = scanOwn(*own, text, method, sameLength);
+        hits.reserve(hits.size() + ownHits.size());
+        for (const RecordNumber r : ownHits) hits.push_back({r, true});
+    }
     return hits;
 }
 

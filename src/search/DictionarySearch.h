@@ -25,4 +25,11 @@ namespace termora {
 std::vector<DictionaryHit> findInKeyOrder(const Dictionary& dictionary, std::string_view text, SearchMethod method,
                                           bool sameLength);
 
+// The same hits in no order (the built-in ones, then the user's), for what
+// needs only which they are, such as their number: of the user's set it
+// reads what the scan reads alone, neither the hits' texts nor the key
+// order, so that a count of a million hits costs their scan.
+std::vector<DictionaryHit> findUnordered(const Dictionary& dictionary, std::string_view text, SearchMethod method,
+                                         bool sameLength);
+
 }  // namespace termora

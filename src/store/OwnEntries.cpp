@@ -1,5 +1,6 @@
 #include "store/OwnEntries.h"
 
+#include "store/ByteFields.h"
 #include "store/Galloping.h"
 #include "store/KeyOrder.h"
 #include "store/KeyRules.h"
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace termora {
@@ -49,8 +51,9 @@ std::optional<RecordNumber> recordWithSuffix(const PackedEntries& builtIn, std::
 }
 
 // Leaves out the user's meanings that a built-in meaning or an earlier one of
-// the user's repeats, ignoring case.
-void dropRepeats(const std::vector<std::string_view>& builtIn, std::vector<std::string_view>& user) {
+// the user's repeats, ignoring case, and the lines they came from with them.
+void dropRepeats(const std::vector<std::string_view>& builtIn, std::vector<std::string_view>& user,
+                 std::vector<std::uint32_t>& lineOf) {
     if (builtIn.size() + user.size() < 2) return;
     std::vector<std::string_view> all = builtIn;
     all.insert(all.end(), user.begin(), user.end());
@@ -65,9 +68,38 @@ void dropRepeats(const std::vector<std::string_view>& builtIn, std::vector<std::
         repeated[order[i]] = compareKeysIgnoringCase(all[order[i - 1]], all[order[i]]) == 0;
     }
     user.clear();
+    std::size_t kept = 0;
     for (std::size_t i = builtIn.size(); i < all.size(); ++i) {
-        if (!repeated[i]) user.push_back(all[i]);
+        if (repeated[i]) continue;
+        user.push_back(all[i]);
+        lineOf[kept++] = lineOf[i - builtIn.size()];
     }
+    lineOf.resize(kept);
+}
+
+// The origin of each line: the file it was read from and the domain it
+// names, the names collected into the parts (domains that differ only in
+// ASCII letter case are one, spelt as first met).
+std::vector<MeaningOrigin> lineOrigins(const UserEntries& user, std::string_view dataFolder, OwnEntriesParts& parts) {
+    const std::size_t lines = user.entries.size();
+    std::vector<MeaningOrigin> origins(lines);
+    for (std::size_t f = 0; f < user.files.size(); ++f) {
+        std::string_view name = user.files[f].file;
+        if (name.starts_with(dataFolder)) name.remove_prefix(dataFolder.size());
+        parts.files.emplace_back(name);
+        const std::size_t end = f + 1 < user.files.size() ? user.files[f + 1].firstEntry : lines;
+        for (std::size_t l = user.files[f].firstEntry; l < end && l < lines; ++l)
+            origins[l].file = static_cast<std::uint32_t>(f);
+    }
+    std::unordered_map<std::string, std::uint32_t> domainNumbers;
+    for (const DomainOfEntry& named : user.domains) {
+        if (named.entry >= lines) continue;
+        const auto [known, added] = domainNumbers.try_emplace(lowerAsciiLetters(named.domain),
+                                                              static_cast<std::uint32_t>(parts.domains.size()));
+        if (added) parts.domains.emplace_back(named.domain);
+        origins[named.entry].domain = known->second;
+    }
+    return origins;
 }
 
 // Where the key stands in the built-in key order (the first record not
@@ -171,8 +203,19 @@ std::optional<RecordNumber> builtInRecordFor(const PackedEntries& builtIn, std::
     return joinedAt(builtIn, key, keyOrderPosition(builtIn, key, 0));
 }
 
-OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries) : m_replaced(builtIn.count()) {
+OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries)
+    : OwnEntries(builtIn, entries, nullptr, {}) {}
+
+OwnEntries::OwnEntries(const PackedEntries& builtIn, const UserEntries& user, std::string_view dataFolder)
+    : OwnEntries(builtIn, user.entries, &user, dataFolder) {}
+
+OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries, const UserEntries* user,
+                       std::string_view dataFolder)
+    : m_replaced(builtIn.count()) {
     const Merged merged = mergeLines(builtIn, entries);
+    const bool knowsOrigins = user != nullptr;
+    const std::vector<MeaningOrigin> originOfLine =
+        knowsOrigins ? lineOrigins(*user, dataFolder, m_parts) : std::vector<MeaningOrigin>();
     std::vector<std::uint32_t> lineStarts;
     std::vector<std::uint32_t> lines;
     linesByEntry(merged, lineStarts, lines);
@@ -186,17 +229,25 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
     std::vector<std::size_t> textStarts(merged.entries.size() + 1);
     std::vector<std::uint32_t> ownFrom(merged.entries.size());
     std::vector<std::string_view> meanings;
+    std::vector<std::uint32_t> lineOfMeaning;
+    std::vector<std::vector<MeaningOrigin>> entryOrigins(knowsOrigins ? merged.entries.size() : 0);
     for (std::size_t e = 0; e < merged.entries.size(); ++e) {
         textStarts[e] = texts.size();
         const RecordNumber replaced = merged.entries[e].replaced;
         meanings.clear();
-        for (std::uint32_t l = lineStarts[e]; l < lineStarts[e + 1]; ++l)
+        lineOfMeaning.clear();
+        for (std::uint32_t l = lineStarts[e]; l < lineStarts[e + 1]; ++l) {
             appendMeanings(entries[lines[l]].expansion, meanings);
+            lineOfMeaning.resize(meanings.size(), lines[l]);
+        }
         const std::string_view builtInText = replaced != kNone ? builtIn.expansion(replaced) : "";
         const std::vector<std::string_view> builtInMeanings =
             replaced != kNone ? splitMeanings(builtInText) : std::vector<std::string_view>();
-        dropRepeats(builtInMeanings, meanings);
+        dropRepeats(builtInMeanings, meanings, lineOfMeaning);
         if (meanings.empty()) continue;
+        if (knowsOrigins) {
+            for (const std::uint32_t line : lineOfMeaning) entryOrigins[e].push_back(originOfLine[line]);
+        }
         int number = 0;
         if (replaced != kNone) {
             if (!opensWithMarker(builtInText)) texts += "<1> ";
@@ -227,10 +278,14 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
     for (std::size_t b = 0; b < tables.size(); ++b) views[b] = tables[b];
     m_set = std::make_unique<const PackedEntrySet>(views);
     // Records are numbered through the tables in order, as they were packed.
+    if (knowsOrigins) m_originStarts.push_back(0);
     for (const auto& table : tableEntries) {
         for (const std::size_t e : table) {
             m_replacedBy.push_back(merged.entries[e].replaced);
             m_ownFrom.push_back(ownFrom[e]);
+            if (!knowsOrigins) continue;
+            m_origins.insert(m_origins.end(), entryOrigins[e].begin(), entryOrigins[e].end());
+            m_originStarts.push_back(static_cast<std::uint32_t>(m_origins.size()));
         }
     }
     std::copy_if(m_replacedBy.begin(), m_replacedBy.end(), std::back_inserter(m_replacedRecords),
@@ -240,6 +295,8 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> 
     m_parts.replacedBy = m_replacedBy;
     m_parts.ownFrom = m_ownFrom;
     m_parts.replaced = m_replacedRecords;
+    m_parts.originStarts = m_originStarts;
+    m_parts.origins = m_origins;
     markReplaced();
 }
 
@@ -251,6 +308,52 @@ OwnEntries::OwnEntries(const PackedEntries& builtIn, const OwnEntriesParts& part
 
 void OwnEntries::markReplaced() {
     for (const RecordNumber replaced : m_parts.replaced) m_replaced[replaced] = true;
+}
+
+std::span<const MeaningOrigin> OwnEntries::originsOf(RecordNumber own) const {
+    const auto& starts = m_parts.originStarts;
+    if (std::size_t(own) + 1 >= starts.size() || starts[own] > starts[own + 1] ||
+        starts[own + 1] > m_parts.origins.size()) {
+        return {};
+    }
+    return m_parts.origins.subspan(starts[own], starts[own + 1] - starts[own]);
+}
+
+std::string_view OwnEntries::fileOf(MeaningOrigin origin) const {
+    return origin.file < m_parts.files.size() ? std::string_view(m_parts.files[origin.file]) : std::string_view();
+}
+
+std::string_view OwnEntries::domainOf(MeaningOrigin origin) const {
+    return origin.domain < m_parts.domains.size() ? std::string_view(m_parts.domains[origin.domain])
+                                                  : std::string_view();
+}
+
+std::string originNameBytes(const OwnEntriesParts& parts) {
+    std::string bytes;
+    for (const auto* names : {&parts.files, &parts.domains}) {
+        bytefields::appendNumber(bytes, names->size());
+        for (const std::string& name : *names) bytefields::appendText(bytes, name);
+    }
+    return bytes;
+}
+
+bool readOriginNames(std::string_view bytes, OwnEntriesParts& parts) {
+    for (auto* names : {&parts.files, &parts.domains}) {
+        std::uint64_t count = 0;
+        // Each name takes at least its length's bytes: a count beyond them is damage.
+        if (!bytefields::takeNumber(bytes, count) || count > bytes.size()) return false;
+        names->resize(count);
+        for (std::string& name : *names) {
+            if (!bytefields::takeText(bytes, name)) return false;
+        }
+    }
+    return bytes.empty();
+}
+
+bool originsFit(const OwnEntriesParts& parts) {
+    const auto& starts = parts.originStarts;
+    if (starts.empty()) return parts.origins.empty();
+    return starts.size() == std::size_t(parts.entries.count()) + 1 && starts.back() == parts.origins.size();
 }
 
 std::optional<RecordNumber> OwnEntries::replacedRecord(RecordNumber own) const {

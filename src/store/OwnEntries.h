@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,15 @@ namespace termora {
 
 // The built-in record a user's key joins, or nothing for a key of the user's own.
 std::optional<RecordNumber> builtInRecordFor(const PackedEntries& builtIn, std::string_view key);
+
+// Where one of the user's meanings in the set comes from: the file of the
+// first line that gives it and the domain that line names, each a number
+// in the set's lists of them.
+struct MeaningOrigin {
+    static constexpr std::uint32_t kNoDomain = UINT32_MAX;
+    std::uint32_t file = 0;
+    std::uint32_t domain = kNoDomain;
+};
 
 // The user's set as views, as it is made or read back from a cache: the
 // packed entries; for each of them the built-in record it replaces
@@ -43,7 +53,25 @@ struct OwnEntriesParts {
     std::span<const RecordNumber> replaced;
     int addedKeys = 0;
     int addedMeanings = 0;
+    // The origins of each entry's own meanings, in their order: those of
+    // record r are origins[originStarts[r]] up to origins[originStarts[r + 1]];
+    // the files (named from the data folder on, "dictionaries/team.csv") and
+    // domains (UTF-8) they number. Empty when not known: a set read from a
+    // cache as searched, which no filter by source asks.
+    std::span<const std::uint32_t> originStarts;
+    std::span<const MeaningOrigin> origins;
+    std::vector<std::string> files;
+    std::vector<std::string> domains;
 };
+
+// The origins' names as a cache keeps them, and read back: false when the
+// bytes hold no such list.
+std::string originNameBytes(const OwnEntriesParts& parts);
+bool readOriginNames(std::string_view bytes, OwnEntriesParts& parts);
+// True when the origins are one list per record or none. The lists' bounds
+// and the numbers in them are checked where they are read (originsOf,
+// fileOf, domainOf), so that reading a cache costs no pass over them.
+bool originsFit(const OwnEntriesParts& parts);
 
 // What a search reads of every record it passes over: the lowered keys
 // (Exact, Related), the lowered expansions (Containing Text), or the anagram
@@ -73,8 +101,11 @@ public:
 
 class OwnEntries {
 public:
-    // Joins and packs the user's entries.
+    // Joins and packs the user's entries, their origins not known.
     OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries);
+    // The same, with each meaning's origin: its file (the files' paths
+    // begin with dataFolder, which their names leave out) and domain.
+    OwnEntries(const PackedEntries& builtIn, const UserEntries& user, std::string_view dataFolder);
     // A set made before, whose parts view bytes that the reader keeps and
     // reads as they are asked for; they must suit builtIn (every replaced
     // record one of its own).
@@ -110,17 +141,30 @@ public:
     // position, at their first marker); 0 for a key of the user's own.
     std::size_t ownMeaningsFrom(RecordNumber own) const { return m_parts.ownFrom[own]; }
 
+    // The origins of an entry's own meanings, in their order (none when not
+    // known), and the names they number: all of them, and an origin's file
+    // and domain (empty for none, or a number beyond the names).
+    std::span<const MeaningOrigin> originsOf(RecordNumber own) const;
+    const std::vector<std::string>& files() const { return m_parts.files; }
+    const std::vector<std::string>& domains() const { return m_parts.domains; }
+    std::string_view fileOf(MeaningOrigin origin) const;
+    std::string_view domainOf(MeaningOrigin origin) const;
+
     // What the user's entries add: keys of their own, and meanings.
     int addedKeys() const { return m_parts.addedKeys; }
     int addedMeanings() const { return m_parts.addedMeanings; }
 
 private:
+    OwnEntries(const PackedEntries& builtIn, std::span<const UserEntry> entries, const UserEntries* user,
+               std::string_view dataFolder);
     void markReplaced();
 
     std::unique_ptr<const PackedEntrySet> m_set;
     std::vector<RecordNumber> m_replacedBy;
     std::vector<std::uint32_t> m_ownFrom;
     std::vector<RecordNumber> m_replacedRecords;
+    std::vector<std::uint32_t> m_originStarts;
+    std::vector<MeaningOrigin> m_origins;
     std::shared_ptr<const OwnEntriesReader> m_reader;
     OwnEntriesParts m_parts;
     std::vector<bool> m_replaced;

@@ -36,10 +36,14 @@ std::span<const RecordNumber> keyOrderStretch(const PackedEntries& entries, std:
 bool piecesFit(std::span<const std::uint32_t> starts, RecordNumber first, RecordNumber end, std::uint64_t least,
                std::uint64_t from, std::uint64_t to) {
     if (first > end || end >= starts.size()) return false;
-    for (RecordNumber r = first; r < end; ++r) {
-        if (starts[r] < from || std::uint64_t{starts[r]} + least > starts[r + 1] || starts[r + 1] > to) return false;
-    }
-    return true;
+    if (first == end) return true;
+    // Each piece holding its least bytes keeps the starts rising, so the
+    // first and the last start keep them all between from and to. Without a
+    // branch for each record, a million of them are checked at the speed of
+    // memory.
+    bool fit = starts[first] >= from && starts[end] <= to;
+    for (RecordNumber r = first; r < end; ++r) fit &= std::uint64_t{starts[r]} + least <= starts[r + 1];
+    return fit;
 }
 
 }  // namespace

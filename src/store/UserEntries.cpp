@@ -155,7 +155,9 @@ ParsedLine csvEntry(UserEntries& into, std::vector<std::span<char>>& fields, con
     if (domain.empty() && note.empty() && url.empty()) return parseKeyAndMeaning(key, meaning);
     csvcolumns::Joined joined = csvcolumns::joined(text(meaning), domain, note, url);
     if (!joined.problem.empty()) return {std::nullopt, std::move(joined.problem)};
-    return parseKeyAndMeaning(key, into.texts.emplace_back(std::move(joined.meaning)));
+    ParsedLine parsed = parseKeyAndMeaning(key, into.texts.emplace_back(std::move(joined.meaning)));
+    if (parsed.entry && !domain.empty()) into.domains.push_back({into.entries.size(), domain});
+    return parsed;
 }
 
 void addCsvRecords(UserEntries& into, const std::string& file, std::span<char> bytes) {

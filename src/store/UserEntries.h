@@ -45,11 +45,19 @@ struct EntriesOfFile {
     std::string file;
 };
 
+// The domain a CSV record names (UTF-8), viewing the file's bytes, and the
+// entry it was read into.
+struct DomainOfEntry {
+    std::size_t entry = 0;
+    std::string_view domain;
+};
+
 struct UserEntries {
     std::deque<std::string> texts;   // the bytes of the files, which the entries view
     std::vector<UserEntry> entries;  // in the order of the files and their lines
     std::vector<BadLine> badLines;
-    std::vector<EntriesOfFile> files;  // the files read, in the order of their entries
+    std::vector<EntriesOfFile> files;    // the files read, in the order of their entries
+    std::vector<DomainOfEntry> domains;  // of the entries that name one, in their order
 };
 
 // The entry of one line (without its line end), or why it cannot be loaded.

@@ -123,7 +123,9 @@ std::optional<CachedEntries> readCacheAt(int fd, const std::string& path, const 
     const auto tableStarts = file->section(format::kTableStarts);
     if (!badLines || !readBadLines(*badLines, cached.badLines) || !tableStarts) return std::nullopt;
     if (tableStarts->empty()) return cached;
-    if (!file->readParts() || (reading == Reading::Whole && !file->readAll())) return std::nullopt;
+    if (!file->readParts() || (reading == Reading::Whole && (!file->readAll() || !file->readOrigins()))) {
+        return std::nullopt;
+    }
     cached.own = std::make_unique<const OwnEntries>(builtIn, file->parts(), file);
     return cached;
 }
@@ -205,6 +207,9 @@ std::string cacheBytes(const PackedEntries& builtIn, std::string_view fingerprin
         writer.add(format::kReplaced, parts.replaced);
         writer.add(format::kFigures,
                    numbers({e.textChecksum, std::uint64_t(parts.addedKeys), std::uint64_t(parts.addedMeanings)}));
+        writer.add(format::kOriginStarts, parts.originStarts);
+        writer.add(format::kOrigins, parts.origins);
+        writer.add(format::kOriginNames, originNameBytes(parts));
     }
     writer.add(format::kBadLines, badLineBytes(badLines));
     return writer.finish();
@@ -235,7 +240,7 @@ LoadedEntries load(const PackedEntries& builtIn, const std::string& dataFolder, 
     }
     {
         UserEntries user = userfiles::load(dataFolder);
-        if (!user.entries.empty()) loaded.own = std::make_unique<const OwnEntries>(builtIn, user.entries);
+        if (!user.entries.empty()) loaded.own = std::make_unique<const OwnEntries>(builtIn, user, dataFolder);
         loaded.badLines = std::move(user.badLines);
     }
     // A file that changed while it was read may have been read half old,

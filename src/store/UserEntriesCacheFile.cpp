@@ -194,6 +194,14 @@ bool CacheFile::readPiece(Piece piece, RecordNumber first, RecordNumber end) con
     return true;
 }
 
+bool CacheFile::readOrigins() {
+    const auto names = section(format::kOriginNames);
+    return view(format::kOriginStarts, m_parts.originStarts) && view(format::kOrigins, m_parts.origins) &&
+           readValues(m_parts.originStarts, 0, m_parts.originStarts.size()) &&
+           readValues(m_parts.origins, 0, m_parts.origins.size()) && names && readOriginNames(*names, m_parts) &&
+           originsFit(m_parts);
+}
+
 bool CacheFile::readKeyOrderNow() const {
     if (!m_keyOrderRead) {
         const PackedEntries& e = m_parts.entries;

@@ -45,6 +45,10 @@ public:
     const OwnEntriesParts& parts() const { return m_parts; }
     // Every part of every record: false when one cannot be read.
     bool readAll() const;
+    // The origins of the user's meanings and their names, read whole and
+    // found to fit the set: false when they do not. A set read without them
+    // knows no origins.
+    bool readOrigins();
 
     void readScanned(ScannedPart part, RecordNumber first, RecordNumber end) const override;
     void readRecords(std::span<const RecordNumber> records) const override;

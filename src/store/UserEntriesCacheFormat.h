@@ -12,7 +12,7 @@
 namespace termora::usercache::format {
 
 // Raised whenever the layout or the meaning of a cache's bytes changes.
-inline constexpr std::uint32_t kVersion = 3;
+inline constexpr std::uint32_t kVersion = 4;
 inline constexpr char kMagic[8] = {'T', 'e', 'r', 'm', 'o', 'r', 'a', 'U'};
 // Stored as a number: a cache from a machine of the other byte order reads
 // as another number.
@@ -40,6 +40,9 @@ enum Section : std::size_t {
     kOwnFrom,
     kReplaced,
     kFigures,  // the set's text checksum, the keys and meanings it adds
+    kOriginStarts,
+    kOrigins,
+    kOriginNames,  // the files and domains the origins number
     kBadLines,
     kBlockChecksums,  // last: one for each block between the header and it
     kSectionCount,

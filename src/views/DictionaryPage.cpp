@@ -2,6 +2,7 @@
 
 #include "ui_DictionaryPage.h"
 
+#include "base/TermoraConstants.h"
 #include "controls/ClickableLabel.h"
 #include "controls/ContrastRules.h"
 #include "controls/CounterText.h"
@@ -10,12 +11,15 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/LinkOpener.h"
+#include "platform/Registry.h"
+#include "platform/UserError.h"
 #include "platform/Windows1252.h"
 #include "platform/Windows1252Text.h"
 #include "search/DictionarySearch.h"
 #include "search/TypedTerm.h"
 #include "store/Dictionary.h"
 #include "store/DictionarySource.h"
+#include "store/MeaningSources.h"
 #include "views/ColumnPaging.h"
 #include "views/DictionaryText.h"
 #include "views/DictServersDialog.h"
@@ -71,6 +75,18 @@ constexpr int kGridExpansionWidth = 446;
 constexpr int kGridExpansionMinWidth = 200;
 // A note beside a meaning, in smaller type than the meaning.
 constexpr qreal kNoteScale = 0.85;
+
+// The source chosen is kept in the settings under this name, as its label.
+const QString kSourceValueName = QStringLiteral("SourceFilter");
+QString settingsKey() { return QString::fromLatin1(constants::kRegistryKey) + QStringLiteral("\\Termora"); }
+
+QString savedSourceChoice() {
+    try {
+        return registry::ReadUserRegString(settingsKey(), kSourceValueName);
+    } catch (const UserError&) {
+        return {};  // a value of another type is no choice made: all sources
+    }
+}
 
 }  // namespace
 
@@ -183,6 +199,9 @@ DictionaryPage::DictionaryPage(const DictionarySource& source, QWidget* parent)
     connect(ui->FavShow, &QPushButton::clicked, this, &DictionaryPage::favouritesRequested);
     connect(m_remote, &RemoteSearch::answered, this, &DictionaryPage::joinRemoteEntries);
     connect(ui->dictServers, &QPushButton::clicked, this, [this] { editDictServers(this); });
+    offerSources();
+    connect(&m_source, &DictionarySource::changed, this, &DictionaryPage::offerSources);
+    connect(ui->cmbSource, &QComboBox::currentIndexChanged, this, &DictionaryPage::cmbSourceChange);
 
     // Back and Forward from anywhere on the page: the keys, the arrows, and
     // the mouse's side buttons over any of the page's controls.
@@ -379,20 +398,8 @@ void DictionaryPage::DoSearch() {
     ui->searchNote->setToolTip(ui->searchNote->text());
     ui->searchNote->setVisible(!found.note.empty());
     ui->suggestions->showSuggestions(suggested);
-    // Both presentations are replaced in one step each, so neither redraws
-    // while hits arrive. The list sorts the keys; a singular's keys come
-    // before its plural's all the same, as a key sorts before the longer
-    // keys it begins.
-    std::vector<DictionaryHit> hits = std::move(found.hits);
-    std::vector<std::string_view> keys;
-    keys.reserve(hits.size());
-    for (const DictionaryHit hit : hits) keys.push_back(m_shown->key(hit));
-    m_list->setKeys(std::move(keys));
-    m_grid->setRows(*m_shown, std::move(hits));
-    ui->Grid->sortByColumn(ResultGridModel::cAbr, Qt::AscendingOrder);
-    setCounter(m_list->rowCount());
-    if (m_list->rowCount() > 0 && ui->vsClassic->isChecked()) selectFirstKeyAndShow();
-    finsearch();
+    m_hits = std::move(found.hits);
+    showHits();
     // Exact also asks the DICT servers the user lists; their answers join
     // the results when they arrive.
     if (ui->m1->isChecked() && !text.isEmpty()) {
@@ -402,8 +409,63 @@ void DictionaryPage::DoSearch() {
     }
 }
 
+void DictionaryPage::showHits() {
+    // Both presentations are replaced in one step each, so neither redraws
+    // while hits arrive. The list sorts the keys; a singular's keys come
+    // before its plural's all the same, as a key sorts before the longer
+    // keys it begins.
+    const sources::SourceChoice& source = chosenSource();
+    std::vector<DictionaryHit> hits;
+    hits.reserve(m_hits.size());
+    std::vector<std::string_view> keys;
+    keys.reserve(m_hits.size());
+    for (const DictionaryHit hit : m_hits) {
+        if (!sources::keepsHit(*m_shown, hit, source)) continue;
+        hits.push_back(hit);
+        keys.push_back(m_shown->key(hit));
+    }
+    m_list->setKeys(std::move(keys));
+    m_grid->setRows(*m_shown, std::move(hits), source);
+    ui->Grid->sortByColumn(ResultGridModel::cAbr, Qt::AscendingOrder);
+    setCounter(m_list->rowCount());
+    if (m_list->rowCount() > 0 && ui->vsClassic->isChecked()) selectFirstKeyAndShow();
+    finsearch();
+    // The servers' keys the list held are gone; with all sources they join
+    // it again.
+    m_remoteKeys.clear();
+    if (source.kind == sources::Kind::All && !m_remoteEntries.empty()) joinRemoteEntries(m_remoteEntries);
+}
+
+const sources::SourceChoice& DictionaryPage::chosenSource() const {
+    static const sources::SourceChoice all;
+    const int index = ui->cmbSource->currentIndex();
+    return index > 0 && std::size_t(index) < m_sourceChoices.size() ? m_sourceChoices[std::size_t(index)] : all;
+}
+
+void DictionaryPage::offerSources() {
+    // The choice made stays while the dictionary still offers it; at the
+    // start, the one kept in the settings.
+    const QString chosen = m_sourceChoices.empty() ? savedSourceChoice() : ui->cmbSource->currentText();
+    m_sourceChoices = sources::sourceChoices(*m_source.current());
+    const QSignalBlocker quiet(ui->cmbSource);
+    ui->cmbSource->clear();
+    for (const sources::SourceChoice& choice : m_sourceChoices)
+        ui->cmbSource->addItem(QString::fromStdString(sources::choiceLabel(choice)));
+    ui->cmbSource->setCurrentIndex(std::max(ui->cmbSource->findText(chosen, Qt::MatchExactly), 0));
+    if (!chosen.isEmpty() && ui->cmbSource->currentText() != chosen) showHits();
+}
+
+void DictionaryPage::cmbSourceChange() {
+    showExpansion(QString());
+    showHits();
+    reportErrors(
+        this, [this] { registry::WriteUserRegString(settingsKey(), kSourceValueName, ui->cmbSource->currentText()); });
+}
+
 void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry>& entries) {
     m_remoteEntries = entries;
+    // The servers are a source of their own, shown with all sources alone.
+    if (chosenSource().kind != sources::Kind::All) return;
     std::vector<std::string_view> keys = m_buckets.bucket(0);
     std::vector<ResultGridModel::RemoteRow> gridRows;
     for (const dictclient::RemoteEntry& entry : m_remoteEntries) {
@@ -442,6 +504,7 @@ void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry
 
 QString DictionaryPage::remoteMeaningsOf(std::string_view key) const {
     QString text;
+    if (chosenSource().kind != sources::Kind::All) return text;
     for (const dictclient::RemoteEntry& entry : m_remoteEntries) {
         const cp1252::Conversion entryKey = cp1252::fromUtf8(entry.key);
         if (!entryKey.ok || entryKey.bytes != key) continue;
@@ -518,8 +581,7 @@ void DictionaryPage::SALClick() {
         const std::optional<DictionaryHit> hit = m_shown->findKey(key);
         m_viewedHit = hit;
         if (hit) {
-            showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit),
-                          remoteMeaningsOf(key));
+            showHitExpansion(*hit);
         } else {
             showExpansion(QString(), std::string::npos, remoteMeaningsOf(key));
         }
@@ -536,14 +598,18 @@ void DictionaryPage::GridSelectCell() {
         const std::optional<DictionaryHit> hit = m_grid->hit(row);
         m_viewedHit = hit;
         if (hit) {
-            showExpansion(expansionText(m_shown->expansion(*hit)), m_shown->ownMeaningsFrom(*hit),
-                          remoteMeaningsOf(m_grid->key(row)));
+            showHitExpansion(*hit);
         } else {
             showExpansion(QString(), std::string::npos, remoteMeaningsOf(m_grid->key(row)));
         }
     }
     setGridCounter(row);
     ArrangeMeanings();
+}
+
+void DictionaryPage::showHitExpansion(DictionaryHit hit) {
+    const sources::ChosenMeanings chosen = sources::chosenMeanings(*m_shown, hit, chosenSource());
+    showExpansion(expansionText(chosen.text), chosen.ownFrom, remoteMeaningsOf(m_shown->key(hit)));
 }
 
 void DictionaryPage::ArrangeMeanings() {
@@ -629,7 +695,9 @@ void DictionaryPage::Label4Click() {
     int total = 0;
     for (const std::string_view key : m_list->keys()) {
         const std::optional<DictionaryHit> hit = m_shown->findKey(key);
-        const int markers = hit ? PosCount(QStringLiteral("<"), cp1252::toText(m_shown->expansion(*hit))) : 0;
+        const int markers = hit ? PosCount(QStringLiteral("<"),
+                                           cp1252::toText(sources::chosenMeanings(*m_shown, *hit, chosenSource()).text))
+                                : 0;
         total += markers > 0 ? markers : 1;
     }
     if (m_list->rowCount() > 0) {

@@ -8,6 +8,7 @@
 #include "search/DictionarySuggestions.h"
 #include "search/LengthBuckets.h"
 #include "store/Dictionary.h"
+#include "store/MeaningSources.h"
 #include "views/HistoryLog.h"
 
 #include <QStringList>
@@ -106,6 +107,12 @@ public slots:
     void t1Click(QAbstractButton* sender);
     void KClick();
     void vsClassicClick(QAbstractButton* sender);
+    // The source chosen ("All Sources", "Built-in", "Your Entries", a file,
+    // a domain): the list, the grid, the counter and the view show the hits
+    // and meanings of that source alone, and the choice is kept for the
+    // next start. The choices follow the user's files as they change.
+    void cmbSourceChange();
+    void offerSources();
     // A key chosen in the list or a row in the grid: its meanings into the
     // expansion view, arranged one a line with their markers highlighted.
     void SALClick();
@@ -152,6 +159,14 @@ private:
     void showRemoteMeanings(QTextCursor& cursor);
     // The page's own colours, made readable on the current palette.
     void showColours();
+    // The hits of the search shown that the source chosen keeps into the
+    // list, the grid and the counter (with all sources, the servers' keys
+    // too).
+    void showHits();
+    // A hit's meanings of the source chosen into the view, after them the
+    // servers' meanings of its key.
+    void showHitExpansion(DictionaryHit hit);
+    const sources::SourceChoice& chosenSource() const;
     void setListColumns(int columns);
     void selectFirstKeyAndShow();
     // Page Up or Page Down in the Classic list laid out in columns.
@@ -179,6 +194,9 @@ private:
     const DictionarySource& m_source;
     // The dictionary the results point into, kept until the next search.
     std::shared_ptr<const Dictionary> m_shown;
+    // The search's hits of every source, and the sources to choose from.
+    std::vector<DictionaryHit> m_hits;
+    std::vector<sources::SourceChoice> m_sourceChoices;
     ResultListModel* m_list;
     ResultGridModel* m_grid;
     SearchScheduler* m_scheduler;

@@ -9,12 +9,21 @@
 
 namespace termora {
 
-void ResultGridModel::setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows) {
+void ResultGridModel::setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows,
+                              const sources::SourceChoice& source) {
     beginResetModel();
     m_dictionary = &dictionary;
     m_rows.clear();
     m_rows.reserve(rows.size());
-    for (const DictionaryHit hit : rows) m_rows.push_back({hit, std::nullopt});
+    m_chosen.clear();
+    for (const DictionaryHit hit : rows) {
+        std::optional<std::size_t> chosen;
+        if (source.kind != sources::Kind::All) {
+            chosen = m_chosen.size();
+            m_chosen.push_back(sources::chosenMeanings(dictionary, hit, source).text);
+        }
+        m_rows.push_back({hit, std::nullopt, chosen});
+    }
     m_remote.clear();
     m_remoteSortText.clear();
     endResetModel();
@@ -24,7 +33,7 @@ void ResultGridModel::addRemoteRows(std::vector<RemoteRow> rows) {
     if (rows.empty()) return;
     beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
     for (RemoteRow& row : rows) {
-        m_rows.push_back({{}, m_remote.size()});
+        m_rows.push_back({{}, m_remote.size(), std::nullopt});
         m_remoteSortText.push_back(cp1252::fromTextReplacing(row.meanings, '?').toStdString());
         m_remote.push_back(std::move(row));
     }
@@ -36,6 +45,7 @@ void ResultGridModel::clear() {
     m_rows.clear();
     m_remote.clear();
     m_remoteSortText.clear();
+    m_chosen.clear();
     endResetModel();
 }
 
@@ -49,7 +59,8 @@ std::string_view ResultGridModel::key(int index) const { return sortText(at(inde
 
 std::string_view ResultGridModel::sortText(const Row& row, int column) const {
     if (row.remote) return column == cAbr ? m_remote[*row.remote].key : m_remoteSortText[*row.remote];
-    return column == cAbr ? m_dictionary->key(row.hit) : m_dictionary->expansion(row.hit);
+    if (column == cAbr) return m_dictionary->key(row.hit);
+    return row.chosen ? std::string_view(m_chosen[*row.chosen]) : m_dictionary->expansion(row.hit);
 }
 
 int ResultGridModel::rowCount(const QModelIndex& parent) const {
@@ -69,13 +80,11 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole && index.column() == cExp) return shownText(remote.meanings, kGridCellLength);
         return {};
     }
-    const DictionaryHit hit = row.hit;
     if (role == Qt::DisplayRole) {
-        return index.column() == cAbr ? cp1252::toText(m_dictionary->key(hit))
-                                      : shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
+        return index.column() == cAbr ? cp1252::toText(m_dictionary->key(row.hit))
+                                      : shownExpansion(sortText(row, cExp), kGridCellLength);
     }
-    if (role == Qt::ToolTipRole && index.column() == cExp)
-        return shownExpansion(m_dictionary->expansion(hit), kGridCellLength);
+    if (role == Qt::ToolTipRole && index.column() == cExp) return shownExpansion(sortText(row, cExp), kGridCellLength);
     return {};
 }
 

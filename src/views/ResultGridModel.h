@@ -1,9 +1,11 @@
 #pragma once
 // The Modern grid: one row per hit with the key ("Abbreviation") and the
-// whole expansion ("Expansion"), sortable by either column; the keys the
-// DICT servers answered join it as rows of their own until the next search.
+// whole expansion ("Expansion"), or the meanings of the source chosen,
+// sortable by either column; the keys the DICT servers answered join it as
+// rows of their own until the next search.
 
 #include "store/Dictionary.h"
+#include "store/MeaningSources.h"
 
 #include <QAbstractTableModel>
 
@@ -31,8 +33,10 @@ public:
     };
 
     // Rows in arrival order, hits of the dictionary, which must outlive
-    // them; the caller sorts them afterwards. The servers' rows go.
-    void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows);
+    // them, with the meanings of the source chosen; the caller sorts them
+    // afterwards. The servers' rows go.
+    void setRows(const Dictionary& dictionary, std::vector<DictionaryHit> rows,
+                 const sources::SourceChoice& source = {});
     // The servers' keys after the rows; the caller sorts them afterwards.
     void addRemoteRows(std::vector<RemoteRow> rows);
     void clear();
@@ -49,10 +53,12 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    // A hit of the dictionary, or the index of a server's row.
+    // A hit of the dictionary, or the index of a server's row; and the
+    // index of the hit's meanings of the source chosen (none: all sources).
     struct Row {
         DictionaryHit hit;
         std::optional<std::size_t> remote;
+        std::optional<std::size_t> chosen;
     };
     const Row& at(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
     // What a row shows in the column (Windows-1252 for the dictionary's).
@@ -63,6 +69,7 @@ private:
     std::vector<RemoteRow> m_remote;
     // The servers' meanings as the code page holds them, for sorting.
     std::vector<std::string> m_remoteSortText;
+    std::vector<std::string> m_chosen;
 };
 
 }  // namespace termora

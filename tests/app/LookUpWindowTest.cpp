@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "app/LookupRouter.h"
 #include "app/LookupServer.h"
+#include "app/SingleInstance.h"
 #include "app/TSAFrm.h"
 #include "common/AcronymStore.h"
 #include "common/Controls.h"
@@ -19,7 +20,6 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
 
@@ -258,11 +258,8 @@ private slots:
         QFETCH(QString, answered);
         QFETCH(QStringList, carriedOut);
         const QString path = paths::tempFile("test.socket");
-        QLocalServer::removeServer(path);
-        auto listening = std::make_unique<QLocalServer>();
-        QVERIFY(listening->listen(path));
         QStringList terms;
-        instance::LookupServer server(std::move(listening), [&terms](const Request& request) {
+        instance::LookupServer server(instance::listenAt(path), [&terms](const Request& request) {
             terms.append(request.term);
             return instance::Answer{};
         });

@@ -164,7 +164,7 @@ TEST_F(LookupServers, AGlossaryNamesADeadOrSilentServerOnce) {
     // first round alone.
     const std::string text = "ZQXW, QQZXA, QQZXB, QQZXC, QQZXD, QQZXE, QQZXF and QQZXG.\n";
     const auto run = lookup("--explain -", text);
-    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     // Each named once, in the order the short forms that met them were asked.
     const std::string refused = "termora-lookup: DICT server " + down + ": cannot connect (Connection refused)\n";
     const std::string mute = "termora-lookup: DICT server " + silentAt + ": did not answer within the time allowed\n";

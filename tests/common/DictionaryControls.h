@@ -40,6 +40,7 @@ struct DictionaryControls {
     QLabel* ls = child<QLabel>(page, "ls");
     QRadioButton* vsClassic = child<QRadioButton>(page, "vsClassic");
     QRadioButton* vsModern = child<QRadioButton>(page, "vsModern");
+    QComboBox* cmbSource = child<QComboBox>(page, "cmbSource");
     QLabel* Label3 = child<QLabel>(page, "Label3");
     QTextEdit* Kep = child<QTextEdit>(page, "Kep");
     QToolButton* Fav = child<QToolButton>(page, "Fav");

@@ -45,7 +45,9 @@ inline LookupRun lookup(const std::string& arguments, const std::string& input =
     char buffer[64 * 1024];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
     const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // A process ended by a signal reads as the shell shows it (128 + the
+    // signal's number), so that a failing check says which signal it was.
+    if (status != -1) run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream errors(err, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(errors), {});
     return run;

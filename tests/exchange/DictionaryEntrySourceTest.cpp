@@ -6,6 +6,7 @@
 #include "exchange/DictionaryEntrySource.h"
 #include "platform/Windows1252.h"
 #include "store/KeyOrder.h"
+#include "store/OwnEntries.h"
 #include "store/ShownLines.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -51,10 +53,9 @@ UserEntries userFiles() {
 
 std::vector<Entry> exported(const PackedEntries& set) {
     const UserEntries user = userFiles();
-    const Dictionary dictionary(set, user.entries);
-    const UserMeaningSources sources(set, user, "/data/");
+    const Dictionary dictionary(set, std::make_unique<const OwnEntries>(set, user, "/data/"));
     std::vector<Entry> entries;
-    DictionaryEntrySource(dictionary, sources).forEachEntry([&](const Entry& e) { entries.push_back(e); });
+    DictionaryEntrySource(dictionary).forEachEntry([&](const Entry& e) { entries.push_back(e); });
     return entries;
 }
 
@@ -107,10 +108,8 @@ TEST(DictionaryEntrySource, BothSetsInOneKeyOrderWithEachMeaningsSource) {
 
 TEST(DictionaryEntrySource, WithoutTheUsersSetTheBuiltInEntriesAsTheyAre) {
     const Dictionary dictionary(builtIn());
-    const UserEntries none;
-    const UserMeaningSources sources(builtIn(), none, "/data/");
     std::vector<Entry> entries;
-    DictionaryEntrySource(dictionary, sources).forEachEntry([&](const Entry& e) { entries.push_back(e); });
+    DictionaryEntrySource(dictionary).forEachEntry([&](const Entry& e) { entries.push_back(e); });
     ASSERT_EQ(entries.size(), std::size_t{builtIn().count()});
     EXPECT_EQ(entries.front(), entry("2K", {{"Two Thousand", kBuiltIn}}));
 }

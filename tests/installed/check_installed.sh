@@ -54,6 +54,13 @@ for program in termora termora-lookup; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program was not installed"
 done
 [ -x "$prefix/libexec/termora-search-provider" ] || fail "libexec/termora-search-provider was not installed"
+# The window's modules, loaded when first used (the update checker's network,
+# the file-extension catalogue's ZIP reader), with every library they need found.
+for module in termora-network termora-zip; do
+  [ -f "$prefix/lib/termora/$module.so" ] || fail "lib/termora/$module.so was not installed"
+  ! ldd "$prefix/lib/termora/$module.so" | grep -q 'not found' ||
+    fail "lib/termora/$module.so misses libraries: $(ldd "$prefix/lib/termora/$module.so" | grep 'not found')"
+done
 for file in share/termora/FileExtension.db share/man/man1/termora-lookup.1 share/bash-completion/completions/termora-lookup; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done

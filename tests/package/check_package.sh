@@ -48,7 +48,7 @@ say "  in $(($(date +%s) - started)) s"
 for built in "$deb" "$dict_deb"; do
   package=$(dpkg-deb -f "$built" Package)
   say "$package: its files"
-  dpkg-deb -c "$built" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/$package.files"
+  dpkg-deb -c "$built" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort > "$work/$package.files"
   diff -u "$here/$package.files" "$work/$package.files" ||
     fail "the files of $package differ from tests/package/$package.files (above)"
   say "  $(wc -l < "$work/$package.files") files, as expected"

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -172,8 +173,15 @@ void expectSameAsOneStore(const Dictionary& dictionary, const std::vector<std::s
             for (const bool same : {true, false}) {
                 SCOPED_TRACE("text '" + text + "' method " + std::to_string(static_cast<int>(method)) + " same " +
                              std::to_string(same));
-                ASSERT_EQ(entriesOf(dictionary, findInKeyOrder(dictionary, text, method, same)),
+                const std::vector<DictionaryHit> ordered = findInKeyOrder(dictionary, text, method, same);
+                ASSERT_EQ(entriesOf(dictionary, ordered),
                           entriesOf(reference::sorted(reference::search(asOne, text, method, same), text)));
+                // Unordered (a count), the same hits.
+                const auto byRecord = [](std::vector<DictionaryHit> hits) {
+                    std::ranges::sort(hits, {}, [](DictionaryHit hit) { return std::pair(hit.own, hit.record); });
+                    return hits;
+                };
+                ASSERT_EQ(byRecord(findUnordered(dictionary, text, method, same)), byRecord(ordered));
             }
         }
     }

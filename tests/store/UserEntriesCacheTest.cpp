@@ -10,6 +10,7 @@
 #include "search/SearchMethod.h"
 #include "store/Checksum.h"
 #include "store/Dictionary.h"
+#include "store/MeaningSources.h"
 #include "store/UserEntriesCache.h"
 #include "store/UserEntriesCacheFormat.h"
 #include "store/UserFiles.h"
@@ -50,15 +51,21 @@ void writeWhole(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// What a person finds: the hits of a few searches and of the full listing
-// (every entry), each with its expansion and where the user's meanings
-// begin, and the lines named as not loaded.
+// What a person finds: the number of hits of a few searches (counted
+// first, so that a set read as searched is read for the count alone), their
+// hits and those of the full listing (every entry), each with its
+// expansion and where the user's meanings begin, and the lines named as not
+// loaded.
 std::string whatIsFound(const Dictionary& dictionary, const std::vector<BadLine>& badLines) {
     std::string found;
     const std::pair<const char*, SearchMethod> searches[] = {
         {"ram", SearchMethod::Exact},   {"zz", SearchMethod::Related},     {"alpha", SearchMethod::ContainingText},
         {"qzz", SearchMethod::Anagram}, {"27041995", SearchMethod::Exact},
     };
+    for (const auto& [text, method] : searches) {
+        found += std::string("count ") + text + " " +
+                 std::to_string(findUnordered(dictionary, text, method, false).size()) + "\n";
+    }
     for (const auto& [text, method] : searches) {
         found += std::string("search ") + text + "\n";
         for (const DictionaryHit hit : findInKeyOrder(dictionary, text, method, false)) {
@@ -393,6 +400,32 @@ TEST_F(UserEntriesCacheTest, AForgedCacheIsReadInsideItsBytesOrRefused) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+// The files and domains of the user's meanings are kept in the cache: a set
+// read from it whole names them as the set made from the files; one read as
+// searched (termora-lookup, which filters by no source) knows none.
+TEST_F(UserEntriesCacheTest, TheMeaningsKeepTheirFilesAndDomainsThroughTheCache) {
+    write("dictionaries/med.csv", "key,meaning,domain\nZZQB,Beta Blocker,medicine\n");
+    waitUntilSettled(data());
+    const auto sourcesOf = [](const std::unique_ptr<const OwnEntries>& own) {
+        const Dictionary dictionary(builtIn(), std::make_unique<const OwnEntries>(builtIn(), own->parts(), nullptr));
+        std::string text;
+        for (const sources::MeaningSource& source : sources::meaningSources(dictionary, *dictionary.findKey("ZZQB")))
+            text.append(source.file).append(" [").append(source.domain).append("] ");
+        return text;
+    };
+    const std::string expected =
+        "dictionaries/a.tsv [] dictionaries/b.tsv [] dictionaries/med.csv [medicine] ";
+    usercache::LoadedEntries loaded = load();
+    ASSERT_EQ(loaded.cache, CacheUse::Written);
+    EXPECT_EQ(sourcesOf(loaded.own), expected);
+    loaded = load();
+    ASSERT_EQ(loaded.cache, CacheUse::Read);
+    EXPECT_EQ(sourcesOf(loaded.own), expected);
+    loaded = usercache::load(builtIn(), data(), cacheFolder(), usercache::Reading::AsSearched);
+    ASSERT_EQ(loaded.cache, CacheUse::Read);
+    EXPECT_TRUE(loaded.own->files().empty());
 }
 
 // Entries enough for a cache of many blocks, which a search reads a few at a time.

@@ -2,13 +2,10 @@
 // dictionary page shows it: the note in small type, the web address a link
 // that a click opens, both found by Containing Text.
 
-#include "common/DictionaryControls.h"
+#include "common/DictionaryPageFixture.h"
 #include "common/DictionaryInput.h"
-#include "common/FixtureStore.h"
 #include "common/RecordingLinkOpener.h"
 #include "common/TestFiles.h"
-#include "platform/UserDataFolder.h"
-#include "store/DictionarySource.h"
 #include "views/DictionaryPage.h"
 
 #include <QTemporaryDir>
@@ -19,18 +16,12 @@
 #include <optional>
 
 using termora::DictionaryPage;
-using termora::DictionarySource;
 using termora::testing::DictionaryControls;
 
-class CsvColumnsPageTest : public QObject {
+class CsvColumnsPageTest : public QObject, termora::testing::DictionaryPageFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_data;
-    std::optional<DictionarySource> m_source;
-    std::unique_ptr<DictionaryPage> m_page;
-    std::optional<DictionaryControls> ui;
-
     // The point size the view draws the character at the position in.
     qreal pointSizeAt(int position) const {
         QTextCursor cursor(ui->Kep->document());
@@ -41,18 +32,14 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(termora::testing::writeFile(
-            m_data.filePath("dictionaries/extra.csv"),
+        QVERIFY(writeUserFile(
+            "dictionaries/extra.csv",
             "Note,URL,meaning,KEY,domain\r\n"
             "Cash at any hour,https://example.org/atm,Automated Teller Machine,ZZATM,banking\r\n"
             "\"Local, not a link\",file:///etc/passwd,Plain,ZZFILE,\r\n"));
-        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
-                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
+        readUserFiles();
         QVERIFY(m_source->takeBadLines().empty());
-        m_page = std::make_unique<DictionaryPage>(*m_source);
-        ui.emplace(*m_page);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(showPage());
     }
 
     void theNoteIsSmallAndTheAddressOpens() {

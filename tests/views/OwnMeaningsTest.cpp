@@ -3,15 +3,12 @@
 // shows the user's meanings after the built-in ones, in their own colour,
 // with the legend that says whose they are.
 
-#include "common/DictionaryControls.h"
+#include "common/DictionaryPageFixture.h"
 #include "common/DictionaryInput.h"
-#include "common/FixtureStore.h"
 #include "common/ReadableColour.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
-#include "platform/UserDataFolder.h"
 #include "views/DictionaryPage.h"
-#include "store/DictionarySource.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -24,7 +21,6 @@
 #include <optional>
 
 using termora::DictionaryPage;
-using termora::DictionarySource;
 using termora::testing::DictionaryControls;
 using termora::testing::listedKeys;
 
@@ -51,15 +47,10 @@ char* toString(const Look& look) {
 }
 }  // namespace QTest
 
-class OwnMeaningsTest : public QObject {
+class OwnMeaningsTest : public QObject, termora::testing::DictionaryPageFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_data;
-    std::optional<DictionarySource> m_source;
-    std::unique_ptr<DictionaryPage> m_page;
-    std::optional<DictionaryControls> ui;
-
     void search(const QString& text, QAbstractButton* method = nullptr) {
         termora::testing::typeSearch(*ui, text, method);
     }
@@ -84,21 +75,16 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_data.isValid());
-        QVERIFY(termora::testing::writeFile(m_data.filePath("New.txt"), "(S:'ram';L:'Rapid Access Mine'),\r\n"));
-        QVERIFY(termora::testing::writeFile(m_data.filePath("dictionaries/mine.tsv"),
-                                            "ZZQ\t<1> Zed's Queue <2> Zebra Quay\nASAP\tAnother Sap\nzzq\tZulu\n"));
-        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
-                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
+        QVERIFY(writeUserFile("New.txt", "(S:'ram';L:'Rapid Access Mine'),\r\n"));
+        QVERIFY(writeUserFile("dictionaries/mine.tsv",
+                              "ZZQ\t<1> Zed's Queue <2> Zebra Quay\nASAP\tAnother Sap\nzzq\tZulu\n"));
+        readUserFiles();
     }
     void init() {
-        m_page = std::make_unique<DictionaryPage>(*m_source);
-        ui.emplace(*m_page);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(showPage());
     }
     void cleanup() {
-        ui.reset();
-        m_page.reset();
+        closePage();
     }
 
     void everyColourReadsOnLightAndDarkPalettes_data() {

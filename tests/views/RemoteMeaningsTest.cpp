@@ -5,14 +5,11 @@
 // drops the older answers; "DICT Servers..." edits the list the searches
 // read.
 
-#include "common/DictionaryControls.h"
+#include "common/DictionaryPageFixture.h"
 #include "common/DictionaryInput.h"
-#include "common/FixtureStore.h"
 #include "common/ItemViewInput.h"
 #include "common/ScriptedDialogs.h"
 #include "dictclient/ScriptedDictServer.h"
-#include "platform/UserDataFolder.h"
-#include "store/DictionarySource.h"
 #include "views/DictionaryPage.h"
 
 #include <QDialogButtonBox>
@@ -30,7 +27,6 @@
 #include <thread>
 
 using termora::DictionaryPage;
-using termora::DictionarySource;
 using termora::testing::DictionaryControls;
 using termora::testing::listedKeys;
 using termora::testing::ScriptedDictServer;
@@ -83,32 +79,22 @@ void listServers(const std::string& text) {
 
 }  // namespace
 
-class RemoteMeaningsTest : public QObject {
+class RemoteMeaningsTest : public QObject, termora::testing::DictionaryPageFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_data;
-    std::optional<DictionarySource> m_source;
-    std::unique_ptr<DictionaryPage> m_page;
-    std::optional<DictionaryControls> ui;
-
     void search(const QString& text) { termora::testing::typeSearch(*ui, text); }
 
 private slots:
     void initTestCase() {
         QVERIFY(m_data.isValid());
-        m_source.emplace(termora::DictionaryReader(termora::fixture::store().entries(),
-                                                   m_data.path().toStdString() + "/", termora::paths::userCacheFolder()));
+        readUserFiles();
     }
     void init() {
-        m_page = std::make_unique<DictionaryPage>(*m_source);
-        ui.emplace(*m_page);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(showPage());
     }
     void cleanup() {
-        ui.reset();
-        m_page.reset();
+        closePage();
         std::filesystem::remove_all(std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "termora");
     }
 
@@ -149,6 +135,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
         const auto requests = server.requests();
         QVERIFY(std::count(requests.begin() + std::ptrdiff_t(asked), requests.end(), "DEFINE * ram") == 0);
+    }
+
+    // The servers are no source of the dictionary's: with a source chosen
+    // their keys and meanings stand aside, and come back with all sources.
+    void theServersAnswersShowWithAllSourcesAlone() {
+        SlowServer server;
+        server.release();
+        listServers(server.address() + "\n");
+        search("ram");
+        QTRY_VERIFY_WITH_TIMEOUT(listedKeys(*ui).contains("RAMX"), 5000);
+        const QStringList withServers = listedKeys(*ui);
+        QTest::keyClick(m_page.get(), Qt::Key_U, Qt::AltModifier);  // So&urce
+        QTest::keyClick(ui->cmbSource, Qt::Key_Down);
+        QCOMPARE(ui->cmbSource->currentText(), QString("Built-in"));
+        QVERIFY(!listedKeys(*ui).contains("RAMX"));
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAM"));
+        QCOMPARE(ui->Kep->toPlainText(), QString("Random Access Memory"));
+        QTest::keyClick(ui->cmbSource, Qt::Key_Up);
+        QCOMPARE(listedKeys(*ui), withServers);
+        QVERIFY(termora::testing::clickListedKey(*ui, "RAM"));
+        QVERIFY(ui->Kep->toPlainText().contains("Rapid Access Mission"));
     }
 
     void aKeyOnlyTheServerKnowsAnswersAMiss() {
