@@ -56,6 +56,13 @@ public:
 
     bool stopping() const { return m_stopping; }
 
+    // Whether a further client has connected and waits to be served (the
+    // connections are served one at a time).
+    bool anotherConnectionWaits() const {
+        pollfd ready{m_listener, POLLIN, 0};
+        return ::poll(&ready, 1, 0) > 0;
+    }
+
     // The request lines read so far, in order.
     std::vector<std::string> requests() const {
         const std::lock_guard lock(m_mutex);

@@ -80,15 +80,16 @@ public:
         : m_server([this](ScriptedDictServer& server, int connection) {
               server.converse(connection, [&](const std::string& request) {
                   if (!request.starts_with("DEFINE ")) return std::string("221 bye\r\n");
+                  // The first answer waits until the next look-up has
+                  // connected: it cannot have been kept for that one.
                   const int asked = ++m_defines;
-                  while (asked == 1 && !m_released && !server.stopping())
+                  while (asked == 1 && !server.anotherConnectionWaits() && !server.stopping())
                       std::this_thread::sleep_for(std::chrono::milliseconds(10));
                   return definition(asked == 1 ? "First answer" : "Later answer");
               });
           }) {}
 
     std::string address() const { return m_server.address().text(); }
-    void release() { m_released = true; }
     int defines() const { return m_defines; }
 
 private:
@@ -98,7 +99,6 @@ private:
     }
 
     std::atomic<int> m_defines{0};
-    std::atomic<bool> m_released{false};
     ScriptedDictServer m_server;
 };
 
@@ -453,7 +453,6 @@ private slots:
         // text's and must not become the new row's meaning.
         QTest::keyClick(text(), Qt::Key_A, Qt::ControlModifier);
         pasteAndExplain("A ZQXW again, in a new text.");
-        server.release();
         QTRY_COMPARE_WITH_TIMEOUT(shownRows()[rowOf("ZQXW")].mid(1, 2),
                                   (QStringList{"Later answer", QString::fromStdString(server.address())}), 10000);
     }
