@@ -4,8 +4,8 @@
 // read as a blank, at most kMaxSelectionLength characters; an empty term
 // means nothing to look up. A selection of more than one line, or of more
 // than three words, is a passage: a key of the dictionary has three words
-// at most (save five of its 13 577), so four are prose, whose abbreviations
-// the Explain Text page reads.
+// at most (save five German ones spelt with blanks, "u. A. w. g."), so four
+// are prose, whose abbreviations the Explain Text page reads.
 
 #include <QString>
 

@@ -21,6 +21,8 @@ inline constexpr const char* kMakerNotice = "Free acronym dictionary - termora.e
 // Registry key paths (under HKEY_CURRENT_USER).
 inline constexpr const char* kRegistryKey = "Software\\Velmont";
 inline constexpr const char* kSupportRegistryKey = "Software\\Velmont\\Support";
+// The window's own choices: "Keep History", the source chosen.
+inline constexpr const char* kTermoraRegistryKey = "Software\\Velmont\\Termora";
 
 // Termora's own pages.
 inline constexpr const char* kFanPage = "https://termora.example/fanpage";

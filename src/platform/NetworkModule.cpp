@@ -1,9 +1,7 @@
 #include "platform/NetworkModule.h"
 
-#include "platform/AppPaths.h"
+#include "platform/ProgramModule.h"
 #include "platform/StandardError.h"
-
-#include <QLibrary>
 
 namespace termora::network {
 namespace {
@@ -13,17 +11,16 @@ struct Module {
     ConnectedFunction connected = nullptr;
 };
 
-// Loaded once, and kept loaded for the rest of the process.
+// Loaded at the first use.
 const Module& module() {
     static const Module loaded = [] {
-        QLibrary library(paths::programDir() + QStringLiteral(TERMORA_NETWORK_MODULE_FROM_BIN));
+        const paths::ProgramModule library =
+            paths::loadProgramModule(QStringLiteral(TERMORA_NETWORK_MODULE_FROM_BIN), {kDownloadName, kConnectedName});
         Module found;
-        if (library.load()) {
-            found.download = reinterpret_cast<DownloadFunction>(library.resolve(kDownloadName));
-            found.connected = reinterpret_cast<ConnectedFunction>(library.resolve(kConnectedName));
-        }
-        if (found.download == nullptr || found.connected == nullptr) {
-            tellOnStandardError("termora", "the network is out of reach: " + library.errorString().toStdString());
+        found.download = reinterpret_cast<DownloadFunction>(library.functions[0]);
+        found.connected = reinterpret_cast<ConnectedFunction>(library.functions[1]);
+        if (!library.failure.isEmpty()) {
+            tellOnStandardError("termora", "the network is out of reach: " + library.failure.toStdString());
         }
         return found;
     }();

@@ -1,8 +1,6 @@
 #include "reference/ZipModule.h"
 
-#include "platform/AppPaths.h"
-
-#include <QLibrary>
+#include "platform/ProgramModule.h"
 
 namespace termora::reference {
 namespace {
@@ -12,13 +10,14 @@ struct Module {
     std::string failure;
 };
 
-// Loaded once, and kept loaded for the rest of the process.
+// Loaded at the first use.
 const Module& module() {
     static const Module loaded = [] {
-        QLibrary library(paths::programDir() + QStringLiteral(TERMORA_ZIP_MODULE_FROM_BIN));
+        const paths::ProgramModule library =
+            paths::loadProgramModule(QStringLiteral(TERMORA_ZIP_MODULE_FROM_BIN), {kExtractName});
         Module found;
-        if (library.load()) found.extract = reinterpret_cast<ExtractFunction>(library.resolve(kExtractName));
-        if (found.extract == nullptr) found.failure = library.errorString().toStdString();
+        found.extract = reinterpret_cast<ExtractFunction>(library.functions[0]);
+        found.failure = library.failure.toStdString();
         return found;
     }();
     return loaded;

@@ -78,11 +78,10 @@ constexpr qreal kNoteScale = 0.85;
 
 // The source chosen is kept in the settings under this name, as its label.
 const QString kSourceValueName = QStringLiteral("SourceFilter");
-QString settingsKey() { return QString::fromLatin1(constants::kRegistryKey) + QStringLiteral("\\Termora"); }
 
 QString savedSourceChoice() {
     try {
-        return registry::ReadUserRegString(settingsKey(), kSourceValueName);
+        return registry::ReadUserRegString(QString::fromLatin1(constants::kTermoraRegistryKey), kSourceValueName);
     } catch (const UserError&) {
         return {};  // a value of another type is no choice made: all sources
     }
@@ -458,8 +457,10 @@ void DictionaryPage::offerSources() {
 void DictionaryPage::cmbSourceChange() {
     showExpansion(QString());
     showHits();
-    reportErrors(
-        this, [this] { registry::WriteUserRegString(settingsKey(), kSourceValueName, ui->cmbSource->currentText()); });
+    reportErrors(this, [this] {
+        registry::WriteUserRegString(QString::fromLatin1(constants::kTermoraRegistryKey), kSourceValueName,
+                                     ui->cmbSource->currentText());
+    });
 }
 
 void DictionaryPage::joinRemoteEntries(const std::vector<dictclient::RemoteEntry>& entries) {

@@ -17,11 +17,10 @@ namespace {
 constexpr int kSaveDelayMs = 500;
 const QString kValueName = QStringLiteral("KeepHistory");
 
-QString settingsKey() { return QString::fromLatin1(constants::kRegistryKey) + QStringLiteral("\\Termora"); }
-
 bool keepingSetting() {
     try {
-        return registry::ReadUserRegString(settingsKey(), kValueName) != QStringLiteral("0");
+        return registry::ReadUserRegString(QString::fromLatin1(constants::kTermoraRegistryKey), kValueName) !=
+               QStringLiteral("0");
     } catch (const UserError&) {
         return true;  // a value of another type is no choice made: the default holds
     }
@@ -51,7 +50,8 @@ SearchHistory::~SearchHistory() {
 }
 
 void SearchHistory::setKeeping(bool keep) {
-    registry::WriteUserRegString(settingsKey(), kValueName, keep ? QStringLiteral("1") : QStringLiteral("0"));
+    registry::WriteUserRegString(QString::fromLatin1(constants::kTermoraRegistryKey), kValueName,
+                                 keep ? QStringLiteral("1") : QStringLiteral("0"));
     m_keeping = keep;
 }
 
